@@ -1,0 +1,17 @@
+// Shadow mapping: eye-space vertex carried into the light's shadow-map space by texture matrix 1.
+#version 110
+
+varying vec3 normal;
+varying vec3 eyePos;
+varying vec4 shadowCoord;
+
+void main()
+{
+    vec4 eye = gl_ModelViewMatrix * gl_Vertex;
+    eyePos = eye.xyz;
+    normal = gl_NormalMatrix * gl_Normal;
+    // Texture matrix 1 maps eye space to the light's biased clip space.
+    shadowCoord = gl_TextureMatrix[1] * eye;
+    gl_FrontColor = gl_Color;
+    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
+}

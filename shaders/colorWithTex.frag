@@ -1,0 +1,9 @@
+// Colour with texture: texel from unit 0 modulated by the vertex colour (particles, point sprites).
+#version 110
+
+uniform sampler2D tex;   // unit 0
+
+void main()
+{
+    gl_FragColor = texture2D(tex, gl_TexCoord[0].st) * gl_Color;
+}

@@ -1,0 +1,9 @@
+// Directional diffuse light per vertex: texel from unit 0 times the lit vertex colour.
+#version 110
+
+uniform sampler2D tex;   // unit 0
+
+void main()
+{
+    gl_FragColor = texture2D(tex, gl_TexCoord[0].st) * gl_Color;
+}

@@ -1,0 +1,5 @@
+#include "GUI/CWindowManager.h"
+
+CWindowManager::CWindowManager() = default;
+
+void CWindowManager::drawWindows() {}

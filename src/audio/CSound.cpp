@@ -1,0 +1,34 @@
+#include "audio/CSound.h"
+
+#include <cstdio>
+
+#include "audio/CSoundManager.h"
+
+CSound::~CSound() {
+    if (chunk) Mix_FreeChunk(chunk);
+}
+
+bool CSound::init(const std::string&) { return true; }
+
+bool CSound::load(const std::string& name) {
+    Mix_Chunk* loaded = Mix_LoadWAV_RW(SDL_RWFromFile(name.c_str(), "rb"), 1);
+    if (!loaded) {
+        std::printf("Failed to load sound: %.*s", static_cast<int>(name.size()), name.data());
+        return false;
+    }
+    if (chunk) Mix_FreeChunk(chunk);
+    chunk = loaded;
+    fileName = name;
+    if (soundManager) soundManager->addSound(this);
+    return true;
+}
+
+void CSound::free() {}
+
+void CSound::play(int loops) {
+    if (!chunk) return;
+    if (Mix_PlayChannel(-1, chunk, loops) == -1) {
+        std::printf("Failed to play sound: %s\n", fileName.c_str());
+        std::printf("Error: %s\n", SDL_GetError());
+    }
+}

@@ -1,0 +1,60 @@
+#include "audio/CSoundManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "audio/CMusic.h"
+#include "audio/CSound.h"
+#include "core/EngineGlobals.h"
+
+CSoundManager::CSoundManager() {
+    SDL_Init(SDL_INIT_AUDIO);
+    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 4096) != 0) {
+        std::printf("Unable to open audio!");
+        // Video is initialised later, from scratch, so the window still opens.
+        SDL_Quit();
+        return;
+    }
+    audioOpen = true;
+}
+
+CSoundManager::~CSoundManager() {
+    if (audioOpen) Mix_CloseAudio();
+}
+
+void CSoundManager::stopMusic() {
+    if (audioOpen && Mix_PlayingMusic() == 1) Mix_HaltMusic();
+}
+
+void CSoundManager::setMusicVolume(int volume) {
+    volume = std::clamp(volume, 0, 128);
+    if (audioOpen) Mix_VolumeMusic(volume);
+    musicVolume = volume;
+}
+
+void CSoundManager::setSoundVolume(int volume) {
+    volume = std::clamp(volume, 0, 128);
+    if (audioOpen) Mix_Volume(-1, volume);
+    soundVolume = volume;
+}
+
+int CSoundManager::getMusicVolume() const { return musicVolume; }
+int CSoundManager::getSoundVolume() const { return soundVolume; }
+
+void CSoundManager::addSound(CSound* sound) {
+    sounds.push_back(sound);
+    soundCount = static_cast<int>(sounds.size());
+}
+
+void CSoundManager::addMusic(CMusic* music) {
+    musics.push_back(music);
+    musicCount = static_cast<int>(musics.size());
+}
+
+void CSoundManager::playMusic(unsigned int index, int loops) {
+    if (index < static_cast<unsigned int>(musicCount)) musics[index]->play(loops);
+}
+
+void CSoundManager::playSound(unsigned int index, int loops) {
+    if (index < static_cast<unsigned int>(soundCount)) sounds[index]->play(loops);
+}

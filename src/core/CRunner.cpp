@@ -1,0 +1,143 @@
+#include "core/CRunner.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "core/CPngWriter.h"
+#include "core/CRandom.h"
+#include "core/CTickSource.h"
+#include "core/EngineGlobals.h"
+
+namespace {
+RunOptions active;
+long framesDone = 0;
+std::vector<uint8_t> lastFrame;
+int lastWidth = 0, lastHeight = 0;
+
+bool parseWhole(const std::string& text, unsigned long long max, unsigned long long min, unsigned long long& out) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (errno || *end || value > max || value < min) return false;
+    out = value;
+    return true;
+}
+
+void captureBackBuffer() {
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const SDL_Surface* screen = SDL_GetVideoSurface();
+    if (!screen) return;
+    lastWidth = screen->w;
+    lastHeight = screen->h;
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(lastWidth) * lastHeight * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, lastWidth, lastHeight, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    lastFrame.resize(bottomUp.size());
+    const size_t row = static_cast<size_t>(lastWidth) * 3;
+    for (int y = 0; y < lastHeight; ++y)
+        std::copy(bottomUp.begin() + static_cast<long>(row * y), bottomUp.begin() + static_cast<long>(row * (y + 1)),
+                  lastFrame.begin() + static_cast<long>(row * (lastHeight - 1 - y)));
+}
+}
+
+std::string CRunner::usage() {
+    return "Usage: marten [options]\n"
+           "  --app NAME         application to run (default particle2d; see --list-apps)\n"
+           "  --list-apps        list the applications and exit\n"
+           "  --frames N         end the run after N frames, with status 0\n"
+           "  --screenshot FILE  save the last frame as a PNG picture\n"
+           "  --fixed-step MS    advance the engine clock exactly MS milliseconds per frame\n"
+           "  --seed N           seed the engine's random generator\n"
+           "  --help             show this help\n";
+}
+
+RunOptions CRunner::parse(const std::vector<std::string>& args) {
+    RunOptions o;
+    auto error = [&o](const std::string& message) {
+        o.action = RunOptions::Action::Error;
+        o.error = message;
+        return o;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        unsigned long long n = 0;
+        if (a == "--help" || a == "-h") {
+            o.action = RunOptions::Action::Help;
+            return o;
+        } else if (a == "--list-apps") {
+            o.action = RunOptions::Action::ListApps;
+        } else if (a == "--app") {
+            if (!value(v) || v.empty()) return error("--app needs an application name (see --list-apps)");
+            o.app = v;
+        } else if (a == "--frames") {
+            if (!value(v) || !parseWhole(v, 1000000000ULL, 1, n))
+                return error("--frames needs a whole number of frames from 1, got '" + v + "'");
+            o.frames = static_cast<long>(n);
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return error("--screenshot needs a file name");
+            o.screenshot = v;
+        } else if (a == "--fixed-step") {
+            if (!value(v) || !parseWhole(v, 60000ULL, 1, n))
+                return error("--fixed-step needs whole milliseconds from 1 to 60000, got '" + v + "'");
+            o.fixedStep = static_cast<uint32_t>(n);
+        } else if (a == "--seed") {
+            if (!value(v) || !parseWhole(v, 4294967295ULL, 0, n))
+                return error("--seed needs a whole number from 0 to 4294967295, got '" + v + "'");
+            o.hasSeed = true;
+            o.seed = static_cast<uint32_t>(n);
+        } else {
+            return error("unknown option '" + a + "' (see --help)");
+        }
+    }
+    return o;
+}
+
+void CRunner::configure(const RunOptions& options) {
+    active = options;
+    framesDone = 0;
+    lastFrame.clear();
+    CTickSource::setFixedStep(options.fixedStep);
+    CTickSource::setTicks(0);
+    if (options.hasSeed) CRandom::seed(options.seed);
+    else CRandom::seedFromClock();
+}
+
+void CRunner::swapBuffers() {
+    // Read before the swap: the back buffer is what this frame drew.
+    const bool lastOfRun = active.frames > 0 && framesDone + 1 >= active.frames;
+    if (!active.screenshot.empty() && (active.frames == 0 || lastOfRun)) captureBackBuffer();
+    SDL_GL_SwapBuffers();
+    ++framesDone;
+}
+
+bool CRunner::frameLimitReached() { return active.frames > 0 && framesDone >= active.frames; }
+
+long CRunner::getFramesDone() { return framesDone; }
+
+bool CRunner::finish(std::string* message) {
+    if (active.screenshot.empty()) return true;
+    if (lastFrame.empty()) {
+        if (message) *message = "no frame was drawn, so no screenshot was saved";
+        return false;
+    }
+    std::string error;
+    if (!CPngWriter::write(active.screenshot, lastWidth, lastHeight, 3, lastFrame, &error)) {
+        if (message) *message = "cannot save the screenshot: " + error;
+        return false;
+    }
+    if (message) *message = "Screenshot saved to " + active.screenshot;
+    return true;
+}
+
+void CRunner::reset() { configure(RunOptions()); }

@@ -1,0 +1,42 @@
+#ifndef MARTEN_CRUNNER_H
+#define MARTEN_CRUNNER_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Options of a run from the command line.
+struct RunOptions {
+    enum class Action { Run, ListApps, Help, Error };
+    Action action = Action::Run;
+    std::string error;          // for Action::Error: the one-line message
+    std::string app = "particle2d";
+    long frames = 0;            // 0: until the user quits
+    std::string screenshot;     // empty: none
+    uint32_t fixedStep = 0;     // milliseconds per frame; 0: wall clock
+    bool hasSeed = false;
+    uint32_t seed = 0;
+};
+
+// What the runner adds around an application: frame limit, screenshot of
+// the last frame, fixed tick step and seed.
+class CRunner {
+public:
+    static RunOptions parse(const std::vector<std::string>& args);
+    static std::string usage();
+
+    // Applies the options that need no window (tick step, seed).
+    static void configure(const RunOptions& options);
+    // Replaces SDL_GL_SwapBuffers in the applications' frames.
+    static void swapBuffers();
+    // True once the frame limit is reached: the application's loop returns.
+    static bool frameLimitReached();
+    // Writes the screenshot, if one was asked for. False with a message on failure.
+    static bool finish(std::string* message);
+
+    static long getFramesDone();
+    // Back to no limit, no screenshot, frame 0 (tests).
+    static void reset();
+};
+
+#endif

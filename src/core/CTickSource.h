@@ -1,0 +1,22 @@
+#ifndef MARTEN_CTICKSOURCE_H
+#define MARTEN_CTICKSOURCE_H
+
+#include <cstdint>
+
+// The engine's one millisecond clock. By default it follows SDL's wall clock;
+// with a fixed step it advances exactly that many milliseconds per frame, so
+// runs can be reproduced and tested.
+class CTickSource {
+public:
+    static uint32_t getTicks();
+    // 0 returns to the wall clock.
+    static void setFixedStep(uint32_t milliseconds);
+    static uint32_t getFixedStep();
+    static bool isFixed();
+    // Called once per frame by the engine; moves a fixed clock forward.
+    static void advanceFrame();
+    // Fixed clock only: sets the current tick count (tests).
+    static void setTicks(uint32_t ticks);
+};
+
+#endif

@@ -1,0 +1,319 @@
+#include "core/CUtils.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <stdexcept>
+
+#include "core/CTickSource.h"
+#include "render/CGraphicsCore.h"
+#include "render/bmp.h"
+#include "render/pcx.h"
+#include "render/SdlImageDecoder.h"
+
+namespace {
+// The frame clock is shared by every caller.
+float frameCounter = 0;
+float lastSecond = 0;
+float lastFrameTime = 0;
+std::string fpsString;
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    std::string::size_type pos = 0;
+    while ((pos = text.find(from, pos)) != std::string::npos) {
+        text.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+    return text;
+}
+}
+
+CUtils::CUtils() : fps(0), frameTime(0) {}
+
+void CUtils::resetFrameClock() {
+    frameCounter = 0;
+    lastSecond = 0;
+    lastFrameTime = 0;
+    fpsString.clear();
+    if (utils) {
+        utils->fps = 0;
+        utils->frameTime = 0;
+    }
+}
+
+std::string CUtils::format(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    std::string result;
+    if (length > 0) {
+        result.resize(static_cast<size_t>(length) + 1);
+        std::vsnprintf(&result[0], result.size(), fmt, args);
+        result.resize(static_cast<size_t>(length));
+    }
+    va_end(args);
+    return result;
+}
+
+void CUtils::updateFPS() {
+    const float now = static_cast<float>(CTickSource::getTicks()) * 0.001f;
+    frameTime = now - lastFrameTime;
+    lastFrameTime = now;
+    frameCounter += 1;
+    if (now - lastSecond > 1.0f) {
+        lastSecond = now;
+        fps = static_cast<int>(frameCounter);
+        fpsString = format(" Current FPS: %d", fps);
+        if (graphicsCore) {
+            const std::string title = graphicsCore->getCaption() + fpsString;
+            SDL_WM_SetCaption(title.c_str(), "");
+        }
+        frameCounter = 0;
+    }
+}
+
+float CUtils::getFrameTime() const { return frameTime >= 1.0f ? 1.0f : frameTime; }
+
+int CUtils::getFPS() const { return fps; }
+
+std::string CUtils::getFPSString() const { return fpsString; }
+
+std::vector<float> CUtils::parseFloatList(const std::string& text) const {
+    std::vector<float> values;
+    std::string::size_type start = 0;
+    while (true) {
+        const std::string::size_type sep = text.find(", ", start);
+        const std::string piece = text.substr(start, sep == std::string::npos ? std::string::npos : sep - start);
+        size_t used = 0;
+        float value = 0;
+        try {
+            value = std::stof(piece, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        // The whole piece must be the number (trailing blanks aside).
+        while (used < piece.size() && std::isspace(static_cast<unsigned char>(piece[used]))) ++used;
+        if (used == 0 || used != piece.size())
+            throw std::runtime_error("parseFloatList() cannot convert '" + piece + "' to a number.");
+        values.push_back(value);
+        if (sep == std::string::npos) break;
+        start = sep + 2;
+    }
+    return values;
+}
+
+std::string CUtils::floatsToHex(const std::vector<float>& values) const {
+    std::string out;
+    char buffer[16];
+    for (float v : values) {
+        std::snprintf(buffer, sizeof buffer, "%.2X", static_cast<unsigned int>(static_cast<int>(v * 255)));
+        out += buffer;
+    }
+    return out;
+}
+
+uint32_t CUtils::hexToUint(const std::string& text) const {
+    long double sum = 0;
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        int digit;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else throw std::runtime_error(std::string("Invalid character '") + c + "' for hexToUint()");
+        sum += digit * std::pow(16.0L, static_cast<long double>(n - 1 - i));
+    }
+    // Texts longer than eight digits keep their low 32 bits, as a hex number would.
+    return static_cast<uint32_t>(std::fmod(sum, 4294967296.0L));
+}
+
+bool CUtils::strToBool(const std::string& text) const {
+    // Sorted by length, then by character code, searched by bisection.
+    static const char* const words[] = {"0", "1", "n", "y", "no", "on", "off", "yes", "true", "false"};
+    static const bool values[] = {false, true, false, true, false, true, false, true, true, false};
+    std::string lower = text;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto less = [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    };
+    int lo = 0, hi = 9;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        const std::string word = words[mid];
+        if (word == lower) return values[mid];
+        if (less(word, lower)) lo = mid + 1;
+        else hi = mid - 1;
+    }
+    throw std::runtime_error("strToBool() cannot parse '" + text + "'.");
+}
+
+std::string CUtils::boolToStr(bool value) const { return value ? "true" : "false"; }
+
+std::string CUtils::xmlEscape(const std::string& text) const {
+    return replaceAll(replaceAll(replaceAll(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
+}
+
+std::string CUtils::xmlUnescape(const std::string& text) const {
+    return replaceAll(replaceAll(replaceAll(text, "&amp;", "&"), "&lt;", "<"), "&gt;", ">");
+}
+
+void CUtils::drawCube(const CVector3& p) {
+    glDisable(GL_TEXTURE_2D);
+    glTranslatef(p.x, p.y, p.z);
+    glBegin(GL_QUADS);
+    glColor3f(0, 1, 0);  // top
+    glVertex3f(1, 1, -1); glVertex3f(-1, 1, -1); glVertex3f(-1, 1, 1); glVertex3f(1, 1, 1);
+    glColor3f(1, 0.5f, 0);  // bottom
+    glVertex3f(1, -1, 1); glVertex3f(-1, -1, 1); glVertex3f(-1, -1, -1); glVertex3f(1, -1, -1);
+    glColor3f(1, 0, 0);  // front
+    glVertex3f(1, 1, 1); glVertex3f(-1, 1, 1); glVertex3f(-1, -1, 1); glVertex3f(1, -1, 1);
+    glColor3f(1, 1, 0);  // back
+    glVertex3f(1, -1, -1); glVertex3f(-1, -1, -1); glVertex3f(-1, 1, -1); glVertex3f(1, 1, -1);
+    glColor3f(0, 0, 1);  // left
+    glVertex3f(-1, 1, 1); glVertex3f(-1, 1, -1); glVertex3f(-1, -1, -1); glVertex3f(-1, -1, 1);
+    glColor3f(1, 0, 1);  // right
+    glVertex3f(1, 1, -1); glVertex3f(1, 1, 1); glVertex3f(1, -1, 1); glVertex3f(1, -1, -1);
+    glEnd();
+    glTranslatef(-p.x, -p.y, -p.z);
+    glColor3f(1, 1, 1);
+}
+
+void CUtils::drawGrid(const CVector3& p) {
+    glDisable(GL_TEXTURE_2D);
+    glTranslatef(p.x, p.y, p.z);
+    glColor3f(0.5f, 0.5f, 0.5f);
+    glBegin(GL_LINES);
+    for (int i = -30; i <= 30; ++i) {
+        glVertex3f(static_cast<float>(i), 0, -30);
+        glVertex3f(static_cast<float>(i), 0, 30);
+        glVertex3f(30, 0, static_cast<float>(i));
+        glVertex3f(-30, 0, static_cast<float>(i));
+    }
+    glEnd();
+    glTranslatef(-p.x, -p.y, -p.z);
+}
+
+void CUtils::drawAxes() {
+    glDisable(GL_TEXTURE_2D);
+    glBegin(GL_LINES);
+    glColor3f(1, 0, 0); glVertex3f(0, 0, 0); glVertex3f(10, 0, 0);
+    glColor3f(0, 1, 0); glVertex3f(0, 0, 0); glVertex3f(0, 10, 0);
+    glColor3f(0, 0, 1); glVertex3f(0, 0, 0); glVertex3f(0, 0, 10);
+    glEnd();
+}
+
+GLuint CUtils::loadTexture(const std::string& path) {
+    if (path.find(".bmp") != std::string::npos) return bmp::texture(path);
+    if (path.find(".pcx") != std::string::npos) return pcx::texture(path);
+
+    const DecodedImage image = SdlImageDecoder::decodeFile(path);
+    std::printf("IMG Load utan...\n");
+    if (image.empty()) {
+        std::printf("Failed to load the image: %s\n", path.c_str());
+        return 0;
+    }
+    GLuint id = 0;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (graphicsCore && graphicsCore->isAnisotropicEnabled()) {
+        GLfloat maxAniso = 1.0f;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAniso);
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAniso);
+    }
+    // Rows are tightly packed: alignment 1 for the upload itself.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum fmt = image.channels == 4 ? GL_RGBA : GL_RGB;
+    gluBuild2DMipmaps(GL_TEXTURE_2D, fmt, image.width, image.height, fmt, GL_UNSIGNED_BYTE, image.pixels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    return id;
+}
+
+GLuint CUtils::loadBMPTexture(const std::string& path) {
+    std::printf("Loading Texture: %s\n", path.c_str());
+    const ImageData image = loadBMPImage(path);
+    if (image.data.empty()) return 0;
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum fmt = image.channels == 4 ? GL_RGBA : GL_RGB;
+    gluBuild2DMipmaps(GL_TEXTURE_2D, fmt, image.width, image.height, fmt, GL_UNSIGNED_BYTE, image.data.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    if (graphicsCore && graphicsCore->isAnisotropicEnabled()) {
+        GLfloat maxAniso = 1.0f;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAniso);
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAniso);
+    }
+    return id;
+}
+
+ImageData CUtils::loadBMPImage(const std::string& path) {
+    ImageData result;
+    SDL_Surface* surface = SDL_LoadBMP(path.c_str());
+    if (!surface) {
+        // A bad file must not take the window down with it: report and return nothing.
+        std::printf("Failed loading %s \n", path.c_str());
+        return result;
+    }
+    SDL_LockSurface(surface);
+    const int w = surface->w, h = surface->h;
+    const int bytesPerPixel = surface->format->BytesPerPixel;
+    auto* pixels = static_cast<unsigned char*>(surface->pixels);
+    for (int y = 0; y < h / 2; ++y) {
+        unsigned char* a = pixels + y * surface->pitch;
+        unsigned char* b = pixels + (h - 1 - y) * surface->pitch;
+        for (int i = 0; i < w * bytesPerPixel; ++i) swapBytes(a[i], b[i]);
+    }
+    result.channels = 3;
+    result.width = w;
+    result.height = h;
+    result.data.resize(static_cast<size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = pixels + y * surface->pitch + x * bytesPerPixel;
+            Uint32 value = 0;
+            for (int k = 0; k < bytesPerPixel; ++k) value |= static_cast<Uint32>(p[k]) << (8 * k);
+            Uint8 r, g, b;
+            SDL_GetRGB(value, surface->format, &r, &g, &b);
+            unsigned char* out = &result.data[(static_cast<size_t>(y) * w + x) * 3];
+            out[0] = r; out[1] = g; out[2] = b;
+        }
+    }
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return result;
+}
+
+void CUtils::swapBytes(unsigned char& a, unsigned char& b) {
+    const unsigned char t = a;
+    a = b;
+    b = t;
+}
+
+void CUtils::computeTangentSpace(const CVector3& p0, const CVector3& p1, const CVector3& p2,
+                                 const CVector2& q0, const CVector2& q1, const CVector2& q2,
+                                 CVector3& tangent, CVector3& binormal) {
+    const CVector3 e1 = p0 - p1;
+    const CVector3 e2 = p0 - p2;
+    const float d1x = q0.x - q1.x, d1y = q0.y - q1.y;
+    const float d2x = q0.x - q2.x, d2y = q0.y - q2.y;
+    const float den = d1y * d2x - d1x * d2y;
+    if (den == 0.0f) return;
+    const float r = 1.0f / den;
+    tangent = (e2 * d1y - e1 * d2y) * r;
+    binormal = (e2 * d1x - e1 * d2x) * r;
+    tangent.normalize();
+    binormal.normalize();
+}

@@ -1,0 +1,168 @@
+#include "core/Engine.h"
+
+#include <cstdio>
+
+#include "GUI/CWindowManager.h"
+#include "audio/CSoundManager.h"
+#include "core/CLogger.h"
+#include "core/CTickSource.h"
+#include "core/CUtils.h"
+#include "input/CEventManager.h"
+#include "render/CFont.h"
+#include "render/CFontManager.h"
+#include "render/CGraphicsCore.h"
+#include "render/CShaderManager.h"
+#include "render/CTextureManager.h"
+#include "scene2d/CCameraManager.h"
+#include "scene2d/CGameObjectManager.h"
+#include "scene3d/C3DGameObjectManager.h"
+#include "scene3d/CCamera.h"
+#include "scene3d/CLightManager.h"
+
+namespace {
+// One start-up step: start text, creation, reference, failure text, "done.".
+template <typename T>
+void startManager(const char* startText, std::unique_ptr<T>& owner, T*& reference, const char* failure,
+                  bool failureAsLine, const char* done = "done.\n") {
+    std::printf("%s", startText);
+    owner = std::make_unique<T>();
+    reference = owner.get();
+    if (!reference) {
+        if (failureAsLine) std::printf("%s\n", failure);
+        else std::printf("%s", failure);
+        SDL_Quit();
+    }
+    std::printf("%s", done);
+}
+}
+
+Engine::Engine() : fpsVisible(false) {
+    graphicsCore = nullptr;
+    utils = nullptr;
+    fontManager = nullptr;
+    textureManager = nullptr;
+    eventManager = nullptr;
+    windowManager = nullptr;
+    soundManager = nullptr;
+    shaderManager = nullptr;
+    cameraManager = nullptr;
+    camera = nullptr;
+    logger = nullptr;
+    lightManager = nullptr;
+    gameObjectManager3D = nullptr;
+    gameObjectManager2D = nullptr;
+    init();
+}
+
+Engine::~Engine() {
+    shutdown();
+    // Released in reverse order of creation: the graphics core goes last, so
+    // the GL context outlives fonts and textures and SDL is shut down once.
+    gameObjectManager2D = nullptr;
+    ownedGameObjectManager2D.reset();
+    gameObjectManager3D = nullptr;
+    ownedGameObjectManager3D.reset();
+    logger = nullptr;
+    ownedLogger.reset();
+    lightManager = nullptr;
+    ownedLightManager.reset();
+    shaderManager = nullptr;
+    ownedShaderManager.reset();
+    cameraManager = nullptr;
+    ownedCameraManager.reset();
+    camera = nullptr;
+    ownedCamera.reset();
+    soundManager = nullptr;
+    ownedSoundManager.reset();
+    windowManager = nullptr;
+    ownedWindowManager.reset();
+    eventManager = nullptr;
+    ownedEventManager.reset();
+    textureManager = nullptr;
+    ownedTextureManager.reset();
+    fontManager = nullptr;
+    ownedFontManager.reset();
+    utils = nullptr;
+    ownedUtils.reset();
+    graphicsCore = nullptr;
+    ownedGraphicsCore.reset();
+    if (engine == this) engine = nullptr;
+}
+
+void Engine::init() {
+    std::printf("\nMarten Engine version 0.03...\n\n\n");
+    // The five libraries are linked in: nothing to look up at run time.
+    startManager("Initialize Graphics Core...", ownedGraphicsCore, graphicsCore,
+                 "Unable to initialize Graphics Core!", false);
+    startManager("Initialize Utils...", ownedUtils, utils, "Unable to initialize Utils!", true);
+    startManager("Initialize Font Manager...", ownedFontManager, fontManager, "Unable to initialize Font Manager!",
+                 false);
+    startManager("Initialize Texture Manager...", ownedTextureManager, textureManager,
+                 "Unable to initialize Texture Manager Core!", true);
+    std::printf("Initialize Event Manager...");
+    initEventThread();
+    ownedEventManager = std::make_unique<CEventManager>();
+    eventManager = ownedEventManager.get();
+    std::printf("done.\n");
+    startManager("Initialize Window Manager...", ownedWindowManager, windowManager,
+                 "Unable to initialize Window Manager Core!", true);
+    startManager("Initialize Sound Manager...", ownedSoundManager, soundManager,
+                 "Unable to initialize Sound Manager Core!", true);
+    startManager("Initialize the Camera...", ownedCamera, camera, "Unable to initialize the Camera Unit!", true);
+    startManager("Initialize Camera Manager...", ownedCameraManager, cameraManager,
+                 "Unable to initialize Camera Manager!", true);
+    startManager("Initialize Shader Manager...", ownedShaderManager, shaderManager,
+                 "Unable to initialize Shader Manager Core!", true);
+    startManager("Initialize Light Manager...", ownedLightManager, lightManager, "Unable to initialize Light Manager!",
+                 true);
+    startManager("Initialize Logger...", ownedLogger, logger, "Unable to initialize Logger!", true);
+    startManager("Initialize 3D Game Object Manager...", ownedGameObjectManager3D, gameObjectManager3D,
+                 "Unable 3D Game Object Manager!", true);
+    startManager("Initialize 2D Game Object Manager...", ownedGameObjectManager2D, gameObjectManager2D,
+                 "Unable 2D Game Object Manager!", true, "done.\n\n");
+}
+
+void Engine::update() {
+    CTickSource::advanceFrame();
+    eventManager->update();
+    gameObjectManager3D->render();
+    graphicsCore->begin2D();
+    glLoadIdentity();
+    windowManager->drawWindows();
+    if (graphicsCore->hasMousePointerSet()) graphicsCore->drawMousePointer();
+    if (fpsVisible) {
+        utils->updateFPS();
+        if (CFont* font = fontManager->getFont(1)) font->print(1.0f, 5.0f, 2, utils->getFPSString());
+    }
+    if (graphicsCore->is3D()) {
+        graphicsCore->end2D();
+    } else {
+        cameraManager->applyCamera();
+        gameObjectManager2D->updateAndDraw();
+    }
+}
+
+void Engine::showFPS(bool on) { fpsVisible = on; }
+
+void Engine::shutdown() {}
+
+void Engine::initEventThread() {
+    if (SDL_InitSubSystem(2097152) != 0) {
+        std::printf("Error: SDL Eventhread cannot not be initialized: %s", SDL_GetError());
+    }
+}
+
+void Engine::setVideoMode(int width, int height, int bpp, bool fullscreen, bool mode2D) {
+    graphicsCore->init(width, height, bpp, fullscreen, mode2D);
+    const GLenum glewStatus = glewInit();
+    if (glewStatus != GLEW_OK || !GLEW_VERSION_2_1) {
+        std::printf("Your video card does not support OpenGL Version 1.5!\n");
+    }
+    graphicsCore->checkExtensions();
+    std::printf("Detected Video Card Vendor: %s\n", graphicsCore->getVendor().c_str());
+    std::printf("Detected Renderer: %s\n", graphicsCore->getRenderer().c_str());
+    std::printf("Detected OpenGL version: %s\n\n", graphicsCore->getVersion().c_str());
+    graphicsCore->readExtensions();
+    shaderManager->loadDefaultShaders();
+    fontManager->loadFont("Data/Font/font.tga");
+}

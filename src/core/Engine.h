@@ -1,0 +1,45 @@
+#ifndef MARTEN_ENGINE_H
+#define MARTEN_ENGINE_H
+
+#include <memory>
+
+#include "core/EngineGlobals.h"
+
+// Brings the engine up: creates every manager in a fixed order, opens the
+// window, and offers the per-frame step.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void init();
+    void update();
+    void showFPS(bool on);
+    void shutdown();
+    void initEventThread();
+    void setVideoMode(int width, int height, int bpp, bool fullscreen, bool mode2D);
+
+    bool isFPSVisible() const { return fpsVisible; }
+
+private:
+    bool fpsVisible;
+
+    std::unique_ptr<CGraphicsCore> ownedGraphicsCore;
+    std::unique_ptr<CUtils> ownedUtils;
+    std::unique_ptr<CFontManager> ownedFontManager;
+    std::unique_ptr<CTextureManager> ownedTextureManager;
+    std::unique_ptr<CEventManager> ownedEventManager;
+    std::unique_ptr<CWindowManager> ownedWindowManager;
+    std::unique_ptr<CSoundManager> ownedSoundManager;
+    std::unique_ptr<CCamera> ownedCamera;
+    std::unique_ptr<CCameraManager> ownedCameraManager;
+    std::unique_ptr<CShaderManager> ownedShaderManager;
+    std::unique_ptr<CLightManager> ownedLightManager;
+    std::unique_ptr<CLogger> ownedLogger;
+    std::unique_ptr<C3DGameObjectManager> ownedGameObjectManager3D;
+    std::unique_ptr<CGameObjectManager> ownedGameObjectManager2D;
+};
+
+#endif

@@ -1,0 +1,10 @@
+#include "core/cApp.h"
+
+#include "core/Engine.h"
+
+cApp::cApp() : width(1024), height(768), bpp(16), caption("Engine Demo"), flag(true) {
+    ownedEngine = std::make_unique<Engine>();
+    engine = ownedEngine.get();
+}
+
+cApp::~cApp() = default;

@@ -1,0 +1,87 @@
+#include "input/CEventManager.h"
+
+#include <cstring>
+
+CEventManager::CEventManager()
+    : eventId(EVENT_NONE), eventTaken(false), mouseX(0), mouseY(0), prevMouseX(0), prevMouseY(0),
+      leftButton(false), rightButton(false), clickedId(-1) {
+    std::memset(&event, 0, sizeof event);
+    std::memset(keys, 0, sizeof keys);
+    setEventSource(nullptr, nullptr);
+}
+
+void CEventManager::setEventSource(PollFunction poll, MouseFunction mouse) {
+    pollEvent = poll ? std::move(poll) : PollFunction([](SDL_Event* e) { return SDL_PollEvent(e); });
+    readMouse = mouse ? std::move(mouse) : MouseFunction([](int* x, int* y) { SDL_GetMouseState(x, y); });
+}
+
+void CEventManager::update() {
+    updateMouse();
+    clickedId = -1;
+    eventTaken = false;
+    if (!pollEvent(&event)) {
+        eventTaken = false;
+        eventId = EVENT_NONE;
+        return;
+    }
+    eventTaken = true;
+    eventId = EVENT_NONE;
+    switch (event.type) {
+        case SDL_KEYDOWN:
+            eventId = EVENT_KEYDOWN;
+            if (event.key.keysym.sym >= 0 && event.key.keysym.sym < KEY_COUNT) keys[event.key.keysym.sym] = true;
+            break;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym >= 0 && event.key.keysym.sym < KEY_COUNT) keys[event.key.keysym.sym] = false;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                leftButton = true;
+                eventId = EVENT_LEFT_DOWN;
+            } else if (event.button.button == SDL_BUTTON_RIGHT) {
+                rightButton = true;
+                eventId = EVENT_RIGHT_DOWN;
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                leftButton = false;
+                eventId = EVENT_LEFT_UP;
+            } else if (event.button.button == SDL_BUTTON_RIGHT) {
+                rightButton = false;
+                eventId = EVENT_RIGHT_UP;
+            }
+            break;
+        case SDL_QUIT:
+            eventId = EVENT_QUIT;
+            break;
+        default:
+            break;
+    }
+}
+
+SDL_Event CEventManager::getEvent() const { return event; }
+
+bool CEventManager::hasEvent() const { return eventTaken; }
+
+void CEventManager::updateMouse() {
+    prevMouseX = mouseX;
+    prevMouseY = mouseY;
+    readMouse(&mouseX, &mouseY);
+}
+
+void CEventManager::warpMouse(int x, int y) { SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y)); }
+
+bool CEventManager::mouseMoved() const { return mouseX != prevMouseX || mouseY != prevMouseY; }
+int CEventManager::getMouseX() const { return mouseX; }
+int CEventManager::getMouseY() const { return mouseY; }
+int CEventManager::getMouseDeltaX() const { return mouseX - prevMouseX; }
+int CEventManager::getMouseDeltaY() const { return mouseY - prevMouseY; }
+int CEventManager::getClickedId() const { return clickedId; }
+void CEventManager::setClickedId(int id) { clickedId = id; }
+
+bool CEventManager::isKeyDown(int key) const { return key >= 0 && key < KEY_COUNT && keys[key]; }
+
+bool CEventManager::isLeftButtonDown() const { return leftButton; }
+bool CEventManager::isRightButtonDown() const { return rightButton; }
+bool CEventManager::isEvent(eEvents kind) const { return eventId == kind; }

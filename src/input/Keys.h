@@ -1,0 +1,50 @@
+#ifndef MARTEN_KEYS_H
+#define MARTEN_KEYS_H
+
+// Key codes: the values of SDL 1.2's key symbols.
+enum eKey {
+    KEY_BACKSPACE = 8,
+    KEY_TAB = 9,
+    KEY_RETURN = 13,
+    KEY_ESCAPE = 27,
+    KEY_SPACE = 32,
+    KEY_0 = 48,
+    KEY_1 = 49,
+    KEY_2 = 50,
+    KEY_3 = 51,
+    KEY_4 = 52,
+    KEY_5 = 53,
+    KEY_6 = 54,
+    KEY_7 = 55,
+    KEY_8 = 56,
+    KEY_9 = 57,
+    KEY_A = 97,
+    KEY_D = 100,
+    KEY_E = 101,
+    KEY_F = 102,
+    KEY_P = 112,
+    KEY_Q = 113,
+    KEY_R = 114,
+    KEY_S = 115,
+    KEY_W = 119,
+    KEY_DELETE = 127,
+    KEY_UP = 273,
+    KEY_DOWN = 274,
+    KEY_RIGHT = 275,
+    KEY_LEFT = 276,
+    KEY_INSERT = 277,
+    KEY_HOME = 278,
+    KEY_END = 279,
+    KEY_PAGEUP = 280,
+    KEY_PAGEDOWN = 281,
+    KEY_F1 = 282,
+    KEY_F12 = 293,
+    KEY_RSHIFT = 303,
+    KEY_LSHIFT = 304,
+    KEY_RCTRL = 305,
+    KEY_LCTRL = 306,
+    KEY_RALT = 307,
+    KEY_LALT = 308
+};
+
+#endif

@@ -1,0 +1,52 @@
+// The program's entry point: runs the 2D particle demo, or the application
+// the runner options choose.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "Test/Applications.h"
+#include "core/CRunner.h"
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const RunOptions options = CRunner::parse(std::vector<std::string>(argv + 1, argv + argc));
+    switch (options.action) {
+        case RunOptions::Action::Error:
+            std::fprintf(stderr, "marten: %s\n", options.error.c_str());
+            return 2;
+        case RunOptions::Action::Help:
+            std::printf("%s", CRunner::usage().c_str());
+            return 0;
+        case RunOptions::Action::ListApps:
+            for (const auto& e : Applications::list())
+                std::printf("%-16s %s%s\n", e.name, e.description, e.available ? "" : " (not built yet)");
+            return 0;
+        case RunOptions::Action::Run:
+            break;
+    }
+    const Applications::Entry* entry = Applications::find(options.app);
+    if (!entry) {
+        std::fprintf(stderr, "marten: unknown application '%s' (see --list-apps)\n", options.app.c_str());
+        return 2;
+    }
+    if (!entry->available) {
+        std::fprintf(stderr, "marten: application '%s' is not built yet\n", options.app.c_str());
+        return 2;
+    }
+    CRunner::configure(options);
+    try {
+        auto app = Applications::create(options.app);
+        app->init();
+        app->run();
+        std::string message;
+        const bool saved = CRunner::finish(&message);
+        if (!message.empty()) std::fprintf(saved ? stdout : stderr, "%s\n", message.c_str());
+        if (!saved) return 1;
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

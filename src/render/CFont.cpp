@@ -1,0 +1,142 @@
+#include "render/CFont.h"
+
+#include "render/CShader.h"
+#include "render/CShaderManager.h"
+#include "render/CTGALoader.h"
+
+CFont::CFont() : loader(std::make_unique<CTGALoader>()) {}
+
+CFont::~CFont() { killFont(); }
+
+bool CFont::setScale(float sx, float sy) {
+    scaleX = sx;
+    scaleY = sy;
+    return true;
+}
+
+GLuint CFont::getTextureId() const { return loader->texID; }
+
+bool CFont::buildFont(const std::string& fileName) {
+    // A sheet that fails to load leaves lists that sample texture 0; the
+    // window stays up (the loader has already said what went wrong).
+    loader->loadTGA(fileName);
+    base = glGenLists(256);
+    glBindTexture(GL_TEXTURE_2D, loader->texID);
+    for (int g = 0; g < 256; ++g) {
+        const float cx = static_cast<float>(g % 16) / 16.0f;
+        const float cy = static_cast<float>(g / 16) / 16.0f;
+        glNewList(base + g, GL_COMPILE);
+        glBegin(GL_QUADS);
+        glTexCoord2f(cx, 1 - cy - 0.0625f); glVertex2i(0, 16);
+        glTexCoord2f(cx + 0.0625f, 1 - cy - 0.0625f); glVertex2i(16, 16);
+        glTexCoord2f(cx + 0.0625f, 1 - cy - 0.001f); glVertex2i(16, 0);
+        glTexCoord2f(cx, 1 - cy - 0.001f); glVertex2i(0, 0);
+        glEnd();
+        glTranslated(12, 0, 0);
+        glEndList();
+    }
+    if (shaderManager) shader = shaderManager->getShader(SHADER_SIMPLE_TEXTURE);
+    return true;
+}
+
+bool CFont::killFont() {
+    if (base) glDeleteLists(base, 256);
+    base = 0;
+    return true;
+}
+
+bool CFont::print(float x, float y, unsigned char set, const std::string& text) {
+    return print(x, y, set, red, green, blue, alpha, scaleX, scaleY, text);
+}
+
+bool CFont::print(const CVector2& position, unsigned char set, const std::string& text) {
+    return print(position.x, position.y, set, text);
+}
+
+bool CFont::print(float x, float y, unsigned char set, float r, float g, float b, const std::string& text) {
+    return print(x, y, set, r, g, b, 1.0f, scaleX, scaleY, text);
+}
+
+bool CFont::print(const CVector2& position, unsigned char set, float r, float g, float b, const std::string& text) {
+    return print(position.x, position.y, set, r, g, b, text);
+}
+
+bool CFont::print(float x, float y, unsigned char set, float r, float g, float b, float a, float sx, float sy,
+                  const std::string& text) {
+    if (text.empty()) return true;
+    if (set > 3) set = 3;
+
+    const GLboolean texture2D = glIsEnabled(GL_TEXTURE_2D);
+    const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
+    const GLboolean lighting = glIsEnabled(GL_LIGHTING);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    const GLboolean blend = glIsEnabled(GL_BLEND);
+    GLint matrixMode = 0, blendSrc = 0, blendDst = 0;
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetIntegerv(GL_BLEND_SRC, &blendSrc);
+    glGetIntegerv(GL_BLEND_DST, &blendDst);
+
+    if (depthTest) glDisable(GL_DEPTH_TEST);
+    if (!texture2D) glEnable(GL_TEXTURE_2D);
+    if (!blend) glEnable(GL_BLEND);
+    if (!scissor) glEnable(GL_SCISSOR_TEST);
+    if (lighting) glDisable(GL_LIGHTING);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, viewport[2], viewport[3], 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+
+    glBindTexture(GL_TEXTURE_2D, loader->texID);
+    const int s = (set == 2 || set == 3) ? set - 2 : set;
+    const int passes = (set == 2 || set == 3) ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        glLoadIdentity();
+        glTranslated(x + pass, y, 0);
+        glListBase(base - 32 + 128 * s);
+        glScalef(sx, sy, 1);
+        glActiveTextureARB(GL_TEXTURE0_ARB);
+        if (shader && *shader) {
+            (*shader)->bind();
+            glUniform4fARB(glGetUniformLocationARB((*shader)->getProgram(), "colors"), r, g, b, a);
+        } else {
+            glColor4f(r, g, b, a);
+        }
+        glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
+        if (shader && *shader) (*shader)->unbind();
+    }
+
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+
+    if (depthTest) glEnable(GL_DEPTH_TEST);
+    if (!texture2D) glDisable(GL_TEXTURE_2D);
+    if (!blend) glDisable(GL_BLEND);
+    if (!scissor) glDisable(GL_SCISSOR_TEST);
+    if (lighting) glEnable(GL_LIGHTING);
+    glBlendFunc(static_cast<GLenum>(blendSrc), static_cast<GLenum>(blendDst));
+    glMatrixMode(static_cast<GLenum>(matrixMode));
+    return true;
+}
+
+void CFont::setColor(Color color) {
+    red = color.c0;
+    green = color.c1;
+    blue = color.c2;
+    alpha = color.c3;
+}
+
+void CFont::setColor(float r, float g, float b, float a) {
+    red = r;
+    green = g;
+    blue = b;
+    alpha = a;
+}

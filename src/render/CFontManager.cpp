@@ -1,0 +1,27 @@
+#include "render/CFontManager.h"
+
+#include <cstdio>
+
+#include "render/CFont.h"
+
+CFontManager::CFontManager() : fontCount(0) {}
+
+CFontManager::~CFontManager() = default;
+
+void CFontManager::addFont(std::unique_ptr<CFont> font) {
+    fonts.push_back(std::move(font));
+    fontCount = static_cast<int>(fonts.size());
+}
+
+void CFontManager::loadFont(const std::string& fileName) {
+    auto font = std::make_unique<CFont>();
+    std::printf("Loading Font: %s\n", fileName.c_str());
+    font->buildFont(fileName);
+    addFont(std::move(font));
+}
+
+CFont* CFontManager::getFont(unsigned int number) {
+    if (fonts.empty()) return nullptr;
+    if (number == 0 || number > fonts.size()) return fonts.back().get();
+    return fonts[number - 1].get();
+}

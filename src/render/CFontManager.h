@@ -1,0 +1,28 @@
+#ifndef MARTEN_CFONTMANAGER_H
+#define MARTEN_CFONTMANAGER_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CFont;
+
+// Keeps the loaded fonts and hands them out by number, from 1.
+class CFontManager {
+public:
+    CFontManager();
+    ~CFontManager();
+
+    void addFont(std::unique_ptr<CFont> font);
+    void loadFont(const std::string& fileName);
+    // 0 or a number past the end gives the last font added; none loaded gives null.
+    CFont* getFont(unsigned int number);
+
+    int getFontCount() const { return fontCount; }
+
+private:
+    std::vector<std::unique_ptr<CFont>> fonts;
+    int fontCount;
+};
+
+#endif

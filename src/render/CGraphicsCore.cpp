@@ -1,0 +1,268 @@
+#include "render/CGraphicsCore.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "input/CEventManager.h"
+#include "render/CTexture.h"
+
+CGraphicsCore::CGraphicsCore() = default;
+
+CGraphicsCore::~CGraphicsCore() {
+    mousePointer.reset();
+    moveCursor.reset();
+    SDL_Quit();
+}
+
+bool CGraphicsCore::init(int w, int h, int depth, bool fullscreen, bool mode2D) {
+    width = w;
+    height = h;
+    bpp = depth;
+    mode3D = !mode2D;
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+        std::printf("Error: SDL Could not be initialized: '%s'\n", SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    if (!setVideoAttributes(fullscreen)) return false;
+    screen = SDL_SetVideoMode(width, height, bpp, videoFlags);
+    if (!screen) {
+        std::printf("Error: SDL Could not create Video Surface.\n");
+        SDL_Quit();
+        return false;
+    }
+    if (mode2D) begin2D();
+    else setup3D(width, height);
+    return true;
+}
+
+bool CGraphicsCore::setVideoAttributes(bool fullscreen) {
+    videoFlags = SDL_OPENGL | SDL_HWPALETTE;
+    if (fullscreen) videoFlags |= SDL_FULLSCREEN;
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    if (!info) {
+        std::printf("Error: Failed getting Video Info : '%s'\n", SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    videoFlags |= SDL_HWACCEL;
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthSize);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencilSize);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_RED_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_GREEN_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_BLUE_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_ALPHA_SIZE, 0);
+    return true;
+}
+
+void CGraphicsCore::setup3D(int w, int h) {
+    if (h == 0) h = 1;
+    glViewport(0, 0, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    perspective(60.0, static_cast<double>(w) / static_cast<double>(h), 0.1, 3000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glShadeModel(GL_SMOOTH);
+    glClearColor(0, 0, 0, 0);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_LIGHTING);
+}
+
+void CGraphicsCore::perspective(double fovy, double aspect, double zNear, double zFar) {
+    const double top = std::tan(fovy * M_PI / 360.0) * zNear;
+    const double right = top * aspect;
+    glFrustum(-right, right, -top, top, zNear, zFar);
+}
+
+void CGraphicsCore::begin2D() {
+    glShadeModel(GL_SMOOTH);
+    glClearColor(0, 0, 0, 0);
+    glClearDepth(1.0);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_SCISSOR_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, width, height, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void CGraphicsCore::push2D() {
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_SCISSOR_TEST);
+    glOrtho(0, width, height, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+}
+
+void CGraphicsCore::end2D() {
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void CGraphicsCore::setWireframe(bool on) {
+    wireframe = on;
+    glPolygonMode(GL_FRONT_AND_BACK, on ? GL_LINE : GL_FILL);
+}
+
+bool CGraphicsCore::isWireframe() const { return wireframe; }
+
+void CGraphicsCore::showCursor(bool on) { SDL_ShowCursor(on ? 1 : 0); }
+
+void CGraphicsCore::setMousePointer(const std::string& path) {
+    mousePointer = std::make_unique<CTexture>(path);
+    hasMousePointer = true;
+    currentCursor = &mousePointer;
+    SDL_ShowCursor(0);
+}
+
+void CGraphicsCore::setMoveCursor(const std::string& path) {
+    moveCursor = std::make_unique<CTexture>(path);
+    hasMoveCursor = true;
+}
+
+void CGraphicsCore::setCursors(const std::string& pointerPath, const std::string& movePath) {
+    setMousePointer(pointerPath);
+    setMoveCursor(movePath);
+    currentCursor = &mousePointer;
+    SDL_ShowCursor(0);
+}
+
+void CGraphicsCore::drawMousePointer() {
+    if (!eventManager) return;
+    const float mx = static_cast<float>(eventManager->getMouseX());
+    const float my = static_cast<float>(eventManager->getMouseY());
+    CTexture* cursor = (hasMoveCursor && currentCursor) ? currentCursor->get() : mousePointer.get();
+    if (cursor) cursor->draw(mx, my, 1, 0, 1, 1, 1, 1);
+}
+
+namespace {
+std::string glString(GLenum name) {
+    const GLubyte* s = glGetString(name);
+    return s ? reinterpret_cast<const char*>(s) : "";
+}
+}
+
+std::string CGraphicsCore::getRenderer() const { return glString(GL_RENDERER); }
+std::string CGraphicsCore::getVendor() const { return glString(GL_VENDOR); }
+std::string CGraphicsCore::getVersion() const { return glString(GL_VERSION); }
+
+void CGraphicsCore::checkExtensions() {
+    stencilTwoSideSupported = GLEW_EXT_stencil_two_side != 0;
+    anisotropicSupported = GLEW_EXT_texture_filter_anisotropic != 0;
+    if (!GLEW_ARB_vertex_buffer_object) {
+        std::printf("Sorry, your video card does not support GL_ARB_vertex_buffer_object extension!\n");
+        SDL_Quit();
+    }
+    if (!GLEW_ARB_multitexture) {
+        std::printf("Sorry, your video card does not support GL_ARB_multitexture extension!\n");
+        SDL_Quit();
+    }
+    if (!GLEW_EXT_framebuffer_object) {
+        std::printf("Warning: Your video card does not support GL_EXT_framebuffer_object extension!\n");
+        fboSupported = false;
+    } else {
+        fboSupported = true;
+        std::printf("SUPPORT FBO\n");
+    }
+    initShadowMap();
+}
+
+void CGraphicsCore::readExtensions() { extensions = glString(GL_EXTENSIONS); }
+
+void CGraphicsCore::useMoveCursor(bool on) { currentCursor = on ? &moveCursor : &mousePointer; }
+
+void CGraphicsCore::setCaption(const std::string& text) {
+    caption = text;
+    SDL_WM_SetCaption(caption.c_str(), "");
+}
+
+std::string CGraphicsCore::getCaption() const { return caption; }
+int CGraphicsCore::getWidth() const { return width; }
+int CGraphicsCore::getHeight() const { return height; }
+bool CGraphicsCore::is3D() const { return mode3D; }
+void CGraphicsCore::setStencilSize(int size) { stencilSize = size; }
+void CGraphicsCore::setDepthSize(int size) { depthSize = size; }
+void CGraphicsCore::enableShadows(bool on) { shadowsEnabled = on; }
+bool CGraphicsCore::getShadowsEnabled() const { return shadowsEnabled; }
+bool CGraphicsCore::hasStencilTwoSide() const { return stencilTwoSideSupported; }
+bool CGraphicsCore::hasAnisotropic() const { return anisotropicSupported; }
+
+void CGraphicsCore::initShadowMap() {
+    std::vector<GLuint> zeros(static_cast<size_t>(shadowMapWidth) * shadowMapHeight, 0u);
+    glGenTextures(1, &shadowMapTexture);
+    glBindTexture(GL_TEXTURE_2D, shadowMapTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, shadowMapWidth, shadowMapHeight, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, zeros.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
+
+    static const float bias[16] = {0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
+    for (int i = 0; i < 16; ++i) biasMatrix[i] = bias[i];
+
+    if (fboSupported) {
+        glGenFramebuffersEXT(1, &frameBuffer);
+        glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, frameBuffer);
+        glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_TEXTURE_2D, shadowMapTexture, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        const GLenum status = glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT);
+        if (status == GL_FRAMEBUFFER_UNSUPPORTED_EXT) {
+            std::printf("FBO configuration unsupported\n");
+            SDL_Quit();
+        } else if (status != GL_FRAMEBUFFER_COMPLETE_EXT) {
+            std::printf("FBO program error\n");
+            SDL_Quit();
+        }
+        glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    }
+}
+
+void CGraphicsCore::setShadowMapSize(int w, int h) {
+    shadowMapWidth = w;
+    shadowMapHeight = h;
+}
+
+int CGraphicsCore::getShadowMapWidth() const { return shadowMapWidth; }
+int CGraphicsCore::getShadowMapHeight() const { return shadowMapHeight; }
+GLuint CGraphicsCore::getShadowMapTexture() const { return shadowMapTexture; }
+const float* CGraphicsCore::getBiasMatrix() const { return biasMatrix; }
+void CGraphicsCore::setShadowType(sShadowTypes type) { shadowType = type; }
+sShadowTypes CGraphicsCore::getShadowType() const { return shadowType; }
+void CGraphicsCore::enableAnisotropic() { anisotropicEnabled = anisotropicSupported; }
+void CGraphicsCore::disableAnisotropic() { anisotropicEnabled = false; }
+bool CGraphicsCore::isAnisotropicEnabled() const { return anisotropicEnabled; }
+bool CGraphicsCore::hasFBO() const { return fboSupported; }
+GLuint CGraphicsCore::getFrameBuffer() const { return frameBuffer; }

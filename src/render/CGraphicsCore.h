@@ -1,0 +1,101 @@
+#ifndef MARTEN_CGRAPHICSCORE_H
+#define MARTEN_CGRAPHICSCORE_H
+
+#include <memory>
+#include <string>
+
+#include "core/EngineGlobals.h"
+
+class CTexture;
+
+// Owns the window and the OpenGL context, the 2D/3D projections, the
+// extension checks, the shadow-map frame buffer and the engine's mouse pointer.
+class CGraphicsCore {
+public:
+    CGraphicsCore();
+    ~CGraphicsCore();
+    CGraphicsCore(const CGraphicsCore&) = delete;
+    CGraphicsCore& operator=(const CGraphicsCore&) = delete;
+
+    bool init(int width, int height, int bpp, bool fullscreen, bool mode2D);
+    bool setVideoAttributes(bool fullscreen);
+    void setup3D(int width, int height);
+    void begin2D();
+    void end2D();
+    void push2D();
+    void setWireframe(bool on);
+    bool isWireframe() const;
+    void showCursor(bool on);
+    void setMousePointer(const std::string& path);
+    void setMoveCursor(const std::string& path);
+    void setCursors(const std::string& pointerPath, const std::string& movePath);
+    void drawMousePointer();
+    std::string getRenderer() const;
+    std::string getVendor() const;
+    std::string getVersion() const;
+    void checkExtensions();
+    void readExtensions();
+    void useMoveCursor(bool on);
+    void setCaption(const std::string& text);
+    std::string getCaption() const;
+    int getWidth() const;
+    int getHeight() const;
+    bool is3D() const;
+    void setStencilSize(int size);
+    void setDepthSize(int size);
+    void enableShadows(bool on);
+    bool getShadowsEnabled() const;
+    bool hasStencilTwoSide() const;
+    bool hasAnisotropic() const;
+    void initShadowMap();
+    void perspective(double fovy, double aspect, double zNear, double zFar);
+    void setShadowMapSize(int width, int height);
+    int getShadowMapWidth() const;
+    int getShadowMapHeight() const;
+    GLuint getShadowMapTexture() const;
+    const float* getBiasMatrix() const;
+    void setShadowType(sShadowTypes type);
+    sShadowTypes getShadowType() const;
+    void enableAnisotropic();
+    void disableAnisotropic();
+    bool isAnisotropicEnabled() const;
+    bool hasFBO() const;
+    GLuint getFrameBuffer() const;
+
+    // Beyond the classic interface: flags read back by tools and tests.
+    bool hasMousePointerSet() const { return hasMousePointer; }
+    bool isVideoReady() const { return screen != nullptr; }
+    const std::string& getExtensions() const { return extensions; }
+
+private:
+    Uint32 videoFlags = 0;
+    int width = 1024;
+    int height = 768;
+    int bpp = 16;
+    std::string caption = "Marten Engine";
+    std::string extensions;
+    bool wireframe = false;
+    bool mode3D = false;
+    int depthSize = 16;
+    int stencilSize = 4;
+    bool stencilTwoSideSupported = false;
+    bool anisotropicSupported = false;
+    bool anisotropicEnabled = false;
+    bool fboSupported = false;
+    bool shadowsEnabled = false;
+    GLuint shadowMapTexture = 0;
+    GLuint frameBuffer = 0;
+    int shadowMapWidth = 512;
+    int shadowMapHeight = 512;
+    float biasMatrix[16] = {};
+    sShadowTypes shadowType = SHADOW_VOLUME;
+    std::unique_ptr<CTexture> mousePointer;
+    std::unique_ptr<CTexture> moveCursor;
+    std::unique_ptr<CTexture>* currentCursor = nullptr;
+    bool hasMousePointer = false;
+    bool hasMoveCursor = false;
+
+    SDL_Surface* screen = nullptr;
+};
+
+#endif

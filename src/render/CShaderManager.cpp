@@ -1,0 +1,62 @@
+#include "render/CShaderManager.h"
+
+#include <cstdio>
+
+#include "render/CShader.h"
+
+namespace {
+struct BuiltIn {
+    const char* message;
+    const char* vertexFile;
+    const char* fragmentFile;
+};
+
+const BuiltIn builtIns[] = {
+    {"Loading simple texture shader...", "shaders/simpleTexture.vert", "shaders/simpleTexture.frag"},
+    {"Loading simple color shader...", "shaders/color.vert", "shaders/color.frag"},
+    {"Loading color with texture shader...", "shaders/colorWithTex.vert", "shaders/colorWithTex.frag"},
+    {"Loading heightmap texture shader...", "shaders/hfield.vert", "shaders/hfield.frag"},
+    {"Loading Directional Per Pixel Diffuse lightning shader...", "shaders/dirPerPixel.vert",
+     "shaders/dirPerPixel.frag"},
+    {"Loading Directional Per Vertex Diffuse lightning shader...", "shaders/dirPerVertex.vert",
+     "shaders/dirPerVertex.frag"},
+    {"Loading Point Per Pixel lightning shader...", "shaders/pointlight.vert", "shaders/pointlight.frag"},
+    {"Loading Spot Per Pixel lightning shader...", "shaders/spotlight.vert", "shaders/spotlight.frag"},
+    {"Loading Toon shader...", "shaders/toonf2.vert", "shaders/toonf2.frag"},
+    {"Loading vertex diffuse light with texture shader...", "shaders/dirPerVertexTEX.vert",
+     "shaders/dirPerVertexTEX.frag"},
+    {"Loading pixel diffuse light with texture shader...", "shaders/dirPerPixelTEX.vert",
+     "shaders/dirPerPixelTEX.frag"},
+    {"Loading shadow mapping shader...", "shaders/ShadowMapping.vert", "shaders/ShadowMapping.frag"},
+    {"Loading shadow mapping pcf shader...", "shaders/ShadowMappingPCF.vert", "shaders/ShadowMappingPCF.frag"},
+    {"Loading parallax map shader...", "shaders/parallax3.vert", "shaders/parallax3.frag"},
+};
+}
+
+CShaderManager::CShaderManager() : shaderCount(0) { shaders.reserve(sizeof builtIns / sizeof builtIns[0]); }
+
+CShaderManager::~CShaderManager() = default;
+
+void CShaderManager::addShader(std::unique_ptr<CShader> shader) {
+    shaders.push_back(shader.get());
+    owned.push_back(std::move(shader));
+    shaderCount = static_cast<int>(shaders.size());
+}
+
+void CShaderManager::loadDefaultShaders() {
+    std::printf("-------------========= Loading built in shaders ==========------------\n\n");
+    for (const BuiltIn& b : builtIns) {
+        std::printf("%s\n", b.message);
+        auto shader = std::make_unique<CShader>();
+        shader->load(b.fragmentFile, b.vertexFile);
+        addShader(std::move(shader));
+    }
+}
+
+CShader** CShaderManager::getShader(unsigned int kind) {
+    if (kind >= shaders.size()) {
+        noShader = nullptr;
+        return &noShader;
+    }
+    return &shaders[kind];
+}

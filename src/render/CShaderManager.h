@@ -1,0 +1,32 @@
+#ifndef MARTEN_CSHADERMANAGER_H
+#define MARTEN_CSHADERMANAGER_H
+
+#include <memory>
+#include <vector>
+
+class CShader;
+
+// The engine's fixed list of built-in GLSL programs, indexed by
+// Default_Shader_Types.
+class CShaderManager {
+public:
+    CShaderManager();
+    ~CShaderManager();
+
+    void addShader(std::unique_ptr<CShader> shader);
+    void loadDefaultShaders();
+    // A reference to the list entry: callers dereference it at each draw. A
+    // kind outside the list yields a slot holding no shader.
+    CShader** getShader(unsigned int kind);
+
+    int getShaderCount() const { return shaderCount; }
+
+private:
+    std::vector<std::unique_ptr<CShader>> owned;
+    // Stable slots: the list is loaded once, then never grows.
+    std::vector<CShader*> shaders;
+    int shaderCount;
+    CShader* noShader = nullptr;
+};
+
+#endif

@@ -1,0 +1,169 @@
+#include "render/CTexture.h"
+
+#include <cstdio>
+
+#include "render/CShader.h"
+#include "render/CShaderManager.h"
+#include "render/CTextureManager.h"
+#include "render/DecodedImage.h"
+#include "render/SdlImageDecoder.h"
+
+namespace {
+const TextureRegion wholeTexture = {1, 1, 0, 0};
+}
+
+CTexture::CTexture() = default;
+
+CTexture::CTexture(const std::string& name) {
+    loadTexture(name);
+    alpha = 1.0f;
+}
+
+CTexture::CTexture(const std::string& name, float a) {
+    loadTexture(name);
+    alpha = a;
+}
+
+CTexture::~CTexture() {
+    if (id) glDeleteTextures(1, &id);
+}
+
+void CTexture::reload() {
+    if (!fileName.empty()) loadTexture(fileName);
+}
+
+float CTexture::getWidth() const { return width; }
+float CTexture::getHeight() const { return height; }
+
+void CTexture::loadTexture(const std::string& name) {
+    std::printf("\nLoading Texture: %s", name.c_str());
+    SDL_Surface* surface = IMG_Load(name.c_str());
+    if (!surface) {
+        std::printf("\nFailed to load the image: %s\n", name.c_str());
+        return;
+    }
+    fileName = name;
+    createFromSurface(surface);
+    if (shaderManager) shader = shaderManager->getShader(SHADER_SIMPLE_TEXTURE);
+}
+
+void CTexture::createFromSurface(SDL_Surface* surface) {
+    // Surfaces come in many layouts (palettes, BGR, padded rows): convert to
+    // tightly packed RGB(A) rather than uploading whatever bytes are there.
+    const DecodedImage image = SdlImageDecoder::decodeSurface(surface);
+    SDL_FreeSurface(surface);
+    createFromImage(image);
+}
+
+void CTexture::createFromImage(const DecodedImage& image) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, 10496.0f);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, 10496.0f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    width = static_cast<float>(image.width);
+    height = static_cast<float>(image.height);
+    if (!image.pixels.empty()) {
+        const GLenum fmt = image.channels == 4 ? GL_RGBA : GL_RGB;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gluBuild2DMipmaps(GL_TEXTURE_2D, fmt, image.width, image.height, fmt, GL_UNSIGNED_BYTE,
+                          image.pixels.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    }
+    if (textureManager) textureManager->addTexture(this);
+}
+
+void CTexture::applyRotation(float, float angle, const CVector2&, TextureRegion region) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    if (angle == 0.0f) return;
+    const float dx = (region.right - region.left) / 2 * width;
+    const float dy = (region.top - region.bottom) / 2 * height;
+    glTranslatef(-dx, -dy, 0);
+    glRotatef(angle, 0, 0, 1);
+    glTranslatef(dx, dy, 0);
+}
+
+void CTexture::applyRotation(float scale, float angle, float px, float py, TextureRegion region) {
+    applyRotation(scale, angle, CVector2(px, py), region);
+}
+
+void CTexture::setColorUniform(float r, float g, float b, float a) {
+    glActiveTextureARB(GL_TEXTURE0_ARB);
+    // A texture whose image failed to load has no shader: draw untextured.
+    if (!shader || !*shader) return;
+    (*shader)->bind();
+    const GLint location = glGetUniformLocationARB((*shader)->getProgram(), "colors");
+    glUniform4fARB(location, r, g, b, a);
+}
+
+void CTexture::drawQuad(float px, float py, const TextureRegion* region, float scale, float angle, float r, float g,
+                        float b, float a) {
+    glPushMatrix();
+    applyRotation(scale, angle, px, py, region ? *region : wholeTexture);
+    glTranslatef(px, py, 0);
+    if (scale != 1.0f) glScalef(scale, scale, 0);
+    setColorUniform(r, g, b, a);
+    glBegin(GL_QUADS);
+    if (!region) {
+        glTexCoord2f(0, 1); glVertex2f(0, height);
+        glTexCoord2f(1, 1); glVertex2f(width, height);
+        glTexCoord2f(1, 0); glVertex2f(width, 0);
+        glTexCoord2f(0, 0); glVertex2f(0, 0);
+    } else {
+        const float w = (region->right - region->left) * width;
+        const float h = (region->top - region->bottom) * height;
+        glTexCoord2f(region->left, 1 - region->top); glVertex2f(0, 0);
+        glTexCoord2f(region->right, 1 - region->top); glVertex2f(w, 0);
+        glTexCoord2f(region->right, 1 - region->bottom); glVertex2f(w, h);
+        glTexCoord2f(region->left, 1 - region->bottom); glVertex2f(0, h);
+    }
+    glEnd();
+    if (shader && *shader) (*shader)->unbind();
+    glColor3f(1, 1, 1);
+    glPopMatrix();
+}
+
+void CTexture::draw(const CVector2& position, float scale, float angle, float r, float g, float b, float a) {
+    drawQuad(position.x, position.y, nullptr, scale, angle, r, g, b, a);
+}
+
+void CTexture::draw() {
+    glPushMatrix();
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTranslatef(x, y, 0);
+    setColorUniform(1, 1, 1, alpha);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 1); glVertex2f(0, height);
+    glTexCoord2f(1, 1); glVertex2f(width, height);
+    glTexCoord2f(1, 0); glVertex2f(width, 0);
+    glTexCoord2f(0, 0); glVertex2f(0, 0);
+    glEnd();
+    if (shader && *shader) (*shader)->unbind();
+    glColor3f(1, 1, 1);
+    glPopMatrix();
+}
+
+void CTexture::drawRegion(const CVector2& position, TextureRegion region, float scale, float angle, float r, float g,
+                          float b, float a) {
+    drawQuad(position.x, position.y, &region, scale, angle, r, g, b, a);
+}
+
+void CTexture::drawRegion(float px, float py, TextureRegion region, float scale, float angle, float r, float g, float b,
+                          float a) {
+    drawQuad(px, py, &region, scale, angle, r, g, b, a);
+}
+
+void CTexture::draw(float px, float py, float scale, float angle, float r, float g, float b, float a) {
+    drawQuad(px, py, nullptr, scale, angle, r, g, b, a);
+}
+
+void CTexture::draw(float px, float py, float scale, float angle, float r, float g, float b) {
+    drawQuad(px, py, nullptr, scale, angle, r, g, b, alpha);
+}
+
+void CTexture::setWidth(float w) { width = w; }
+void CTexture::setHeight(float h) { height = h; }
+float CTexture::getAlpha() const { return alpha; }
+void CTexture::setAlpha(float a) { alpha = a; }

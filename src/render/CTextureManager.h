@@ -1,0 +1,25 @@
+#ifndef MARTEN_CTEXTUREMANAGER_H
+#define MARTEN_CTEXTUREMANAGER_H
+
+#include <vector>
+
+class CTexture;
+
+// Register of every texture made from an image; it refers to textures, it
+// never owns them.
+class CTextureManager {
+public:
+    CTextureManager();
+
+    void reloadAll();
+    void addTexture(CTexture* texture);
+
+    int getTextureCount() const { return textureCount; }
+    const std::vector<CTexture*>& getTextures() const { return textures; }
+
+private:
+    std::vector<CTexture*> textures;
+    int textureCount;
+};
+
+#endif

@@ -1,0 +1,5 @@
+#include "scene2d/CCameraManager.h"
+
+CCameraManager::CCameraManager() = default;
+
+void CCameraManager::applyCamera() {}

@@ -1,0 +1,3 @@
+#include "scene3d/CCamera.h"
+
+CCamera::CCamera() = default;

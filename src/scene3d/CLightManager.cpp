@@ -1,0 +1,3 @@
+#include "scene3d/CLightManager.h"
+
+CLightManager::CLightManager() = default;

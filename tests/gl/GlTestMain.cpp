@@ -1,0 +1,34 @@
+// One window for the whole OpenGL suite: SDL 1.2 has one video surface per
+// process. The engine comes up once, in 2D mode, at 640 x 480.
+#include <gtest/gtest.h>
+
+#include "GlTestSupport.h"
+#include "core/CRunner.h"
+#include "core/Engine.h"
+#include "core/cApp.h"
+#include "render/CGraphicsCore.h"
+
+namespace {
+class GlTestApp : public cApp {
+public:
+    void init() override {
+        graphicsCore->setDepthSize(16);
+        graphicsCore->setStencilSize(8);
+        engine->setVideoMode(kGlTestWidth, kGlTestHeight, 24, false, true);
+    }
+    void run() override {}
+    void render() override {}
+};
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    RunOptions options;
+    options.fixedStep = 20;
+    options.hasSeed = true;
+    options.seed = 1;
+    CRunner::configure(options);
+    GlTestApp app;
+    app.init();
+    return RUN_ALL_TESTS();
+}
