@@ -67,6 +67,7 @@ TEST_F(GraphicsCoreTest, Begin2DLeavesTheDocumentedState) {
 
 TEST_F(GraphicsCoreTest, Setup3DIsA60DegreePerspective) {
     graphicsCore->setup3D(kGlTestWidth, kGlTestHeight);
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
     glDisable(GL_DEPTH_TEST);
     // At distance 10 the half-height of the view is tan(30 deg) * 10.
     const float halfHeight = std::tan(30.0f * static_cast<float>(M_PI) / 180.0f) * 10.0f;
@@ -83,7 +84,6 @@ TEST_F(GraphicsCoreTest, Setup3DIsA60DegreePerspective) {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[3], kGlTestHeight);
-    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
 }
 
 TEST_F(GraphicsCoreTest, Setup3DWithHeightZeroUsesHeightOne) {
