@@ -3,7 +3,12 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include <algorithm>
+#include <memory>
+
 #include "core/CPngWriter.h"
+#include "input/CEventManager.h"
+#include "input/CInputRecording.h"
 #include "core/CRandom.h"
 #include "core/CTickSource.h"
 #include "core/EngineGlobals.h"
@@ -13,6 +18,19 @@ RunOptions active;
 long framesDone = 0;
 std::vector<uint8_t> lastFrame;
 int lastWidth = 0, lastHeight = 0;
+
+// Input recording and replay: passes count the event manager's updates.
+long inputPass = 0;
+std::unique_ptr<CInputRecording> replaying;
+FILE* recordFile = nullptr;
+int recordedX = -1, recordedY = -1;
+
+void closeRecording() {
+    if (!recordFile) return;
+    std::fprintf(recordFile, "end %ld\n", inputPass);
+    std::fclose(recordFile);
+    recordFile = nullptr;
+}
 
 bool parseWhole(const std::string& text, unsigned long long max, unsigned long long min, unsigned long long& out) {
     if (text.empty() || text[0] == '-' || text[0] == '+') return false;
@@ -53,6 +71,8 @@ std::string CRunner::usage() {
            "  --screenshot FILE  save the last frame as a PNG picture\n"
            "  --fixed-step MS    advance the engine clock exactly MS milliseconds per frame\n"
            "  --seed N           seed the engine's random generator\n"
+           "  --record FILE      write every input event, with its frame, to FILE\n"
+           "  --replay FILE      feed the input of a recording instead of the real one\n"
            "  --help             show this help\n";
 }
 
@@ -80,6 +100,7 @@ RunOptions CRunner::parse(const std::vector<std::string>& args) {
         } else if (a == "--app") {
             if (!value(v) || v.empty()) return error("--app needs an application name (see --list-apps)");
             o.app = v;
+            o.hasApp = true;
         } else if (a == "--frames") {
             if (!value(v) || !parseWhole(v, 1000000000ULL, 1, n))
                 return error("--frames needs a whole number of frames from 1, got '" + v + "'");
@@ -91,16 +112,93 @@ RunOptions CRunner::parse(const std::vector<std::string>& args) {
             if (!value(v) || !parseWhole(v, 60000ULL, 1, n))
                 return error("--fixed-step needs whole milliseconds from 1 to 60000, got '" + v + "'");
             o.fixedStep = static_cast<uint32_t>(n);
+            o.hasFixedStep = true;
         } else if (a == "--seed") {
             if (!value(v) || !parseWhole(v, 4294967295ULL, 0, n))
                 return error("--seed needs a whole number from 0 to 4294967295, got '" + v + "'");
             o.hasSeed = true;
             o.seed = static_cast<uint32_t>(n);
+        } else if (a == "--record") {
+            if (!value(v) || v.empty()) return error("--record needs a file name");
+            o.record = v;
+        } else if (a == "--replay") {
+            if (!value(v) || v.empty()) return error("--replay needs a file name");
+            o.replay = v;
         } else {
             return error("unknown option '" + a + "' (see --help)");
         }
     }
+    if (!o.record.empty() && !o.replay.empty()) return error("--record and --replay cannot be used together");
     return o;
+}
+
+bool CRunner::prepareReplay(RunOptions& options, std::string* message) {
+    if (options.replay.empty()) return true;
+    auto recording = std::make_unique<CInputRecording>();
+    std::string error;
+    if (!recording->load(options.replay, &error)) {
+        if (message) *message = options.replay + ": " + error;
+        return false;
+    }
+    if (!options.hasApp && !recording->app.empty()) options.app = recording->app;
+    if (!options.hasSeed && recording->hasSeed) {
+        options.hasSeed = true;
+        options.seed = recording->seed;
+    }
+    if (!options.hasFixedStep && recording->hasFixedStep) options.fixedStep = recording->fixedStep;
+    if (options.frames == 0) options.frames = std::max(1L, recording->lastPass());
+    replaying = std::move(recording);
+    return true;
+}
+
+bool CRunner::attachInput(std::string* message) {
+    if (!eventManager) return true;
+    inputPass = 0;
+    if (replaying) {
+        eventManager->setEventSource(
+            [](SDL_Event* e) {
+                // Real events still arrive (the window needs them) but the run sees only the recording.
+                SDL_PumpEvents();
+                SDL_Event drop;
+                while (SDL_PeepEvents(&drop, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) {
+                }
+                const bool taken = replaying->eventAt(inputPass, e);
+                ++inputPass;
+                return taken ? 1 : 0;
+            },
+            [](int* x, int* y) { replaying->mouseAt(inputPass, x, y); });
+        return true;
+    }
+    if (!active.record.empty()) {
+        recordFile = std::fopen(active.record.c_str(), "w");
+        if (!recordFile) {
+            if (message) *message = "cannot write the recording " + active.record;
+            return false;
+        }
+        std::fprintf(recordFile, "# marten input recording\napp %s\nseed %u\nfixed-step %u\n", active.app.c_str(),
+                     CRandom::getSeed(), active.fixedStep);
+        std::fflush(recordFile);
+        recordedX = recordedY = -1;
+        eventManager->setEventSource(
+            [](SDL_Event* e) {
+                const int taken = SDL_PollEvent(e);
+                if (taken) {
+                    std::fprintf(recordFile, "%s\n", CInputRecording::formatEvent(inputPass, *e).c_str());
+                    std::fflush(recordFile);
+                }
+                ++inputPass;
+                return taken;
+            },
+            [](int* x, int* y) {
+                SDL_GetMouseState(x, y);
+                if (*x != recordedX || *y != recordedY) {
+                    recordedX = *x;
+                    recordedY = *y;
+                    std::fprintf(recordFile, "%ld mouse %d %d\n", inputPass, *x, *y);
+                }
+            });
+    }
+    return true;
 }
 
 void CRunner::configure(const RunOptions& options) {
@@ -126,6 +224,7 @@ bool CRunner::frameLimitReached() { return active.frames > 0 && framesDone >= ac
 long CRunner::getFramesDone() { return framesDone; }
 
 bool CRunner::finish(std::string* message) {
+    closeRecording();
     if (active.screenshot.empty()) return true;
     if (lastFrame.empty()) {
         if (message) *message = "no frame was drawn, so no screenshot was saved";
@@ -140,4 +239,8 @@ bool CRunner::finish(std::string* message) {
     return true;
 }
 
-void CRunner::reset() { configure(RunOptions()); }
+void CRunner::reset() {
+    closeRecording();
+    replaying.reset();
+    configure(RunOptions());
+}

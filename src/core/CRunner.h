@@ -16,6 +16,10 @@ struct RunOptions {
     uint32_t fixedStep = 0;     // milliseconds per frame; 0: wall clock
     bool hasSeed = false;
     uint32_t seed = 0;
+    bool hasApp = false;        // --app was given
+    bool hasFixedStep = false;  // --fixed-step was given
+    std::string record;         // file to record the input into
+    std::string replay;         // file to replay the input from
 };
 
 // What the runner adds around an application: frame limit, screenshot of
@@ -25,8 +29,14 @@ public:
     static RunOptions parse(const std::vector<std::string>& args);
     static std::string usage();
 
+    // Reads a replay file and folds its settings into the options (the
+    // command line wins). False with a one-line message.
+    static bool prepareReplay(RunOptions& options, std::string* message);
     // Applies the options that need no window (tick step, seed).
     static void configure(const RunOptions& options);
+    // Once the engine exists: routes the event manager's input through the
+    // recording or the replay, if any. False with a message.
+    static bool attachInput(std::string* message);
     // Replaces SDL_GL_SwapBuffers in the applications' frames.
     static void swapBuffers();
     // True once the frame limit is reached: the application's loop returns.

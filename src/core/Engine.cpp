@@ -1,6 +1,8 @@
 #include "core/Engine.h"
 
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 
 #include "GUI/CWindowManager.h"
 #include "audio/CSoundManager.h"
@@ -154,6 +156,9 @@ void Engine::initEventThread() {
 
 void Engine::setVideoMode(int width, int height, int bpp, bool fullscreen, bool mode2D) {
     graphicsCore->init(width, height, bpp, fullscreen, mode2D);
+    // Without a window there is no OpenGL context: nothing after this could
+    // draw, and the missing entry points would crash the process.
+    if (!graphicsCore->isVideoReady()) throw std::runtime_error("Cannot open the window: " + std::string(SDL_GetError()));
     const GLenum glewStatus = glewInit();
     if (glewStatus != GLEW_OK || !GLEW_VERSION_2_1) {
         std::printf("Your video card does not support OpenGL Version 1.5!\n");

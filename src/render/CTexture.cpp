@@ -25,6 +25,7 @@ CTexture::CTexture(const std::string& name, float a) {
 }
 
 CTexture::~CTexture() {
+    if (textureManager) textureManager->removeTexture(this);
     if (id) glDeleteTextures(1, &id);
 }
 

@@ -15,3 +15,13 @@ void CTextureManager::addTexture(CTexture* texture) {
     textures.push_back(texture);
     textureCount = static_cast<int>(textures.size());
 }
+
+void CTextureManager::removeTexture(const CTexture* texture) {
+    for (auto it = textures.begin(); it != textures.end(); ++it) {
+        if (*it == texture) {
+            textures.erase(it);
+            break;
+        }
+    }
+    textureCount = static_cast<int>(textures.size());
+}

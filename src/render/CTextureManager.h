@@ -14,6 +14,10 @@ public:
     void reloadAll();
     void addTexture(CTexture* texture);
 
+    // A texture that is destroyed leaves the register, so reloadAll never
+    // reaches a dead object.
+    void removeTexture(const CTexture* texture);
+
     int getTextureCount() const { return textureCount; }
     const std::vector<CTexture*>& getTextures() const { return textures; }
 

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "MartenProcess.h"
+
+namespace {
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The console output without the runner's closing screenshot line.
+std::string transcript(const MartenProcess& p) {
+    std::string out = p.output();
+    const auto at = out.rfind("Screenshot saved to ");
+    if (at != std::string::npos) out.erase(at);
+    return out;
+}
+
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Records a run of `app` with real X input, replays it, and compares
+// console output, log and final screenshot byte for byte.
+void recordAndReplay(const std::string& app, const std::string& xdotoolActions, int frames) {
+    MartenProcess recording;
+    const std::string record = recording.dir() + "/input.txt";
+    const std::string first = recording.dir() + "/recorded.png";
+    recording.start({"--app", app, "--frames", std::to_string(frames), "--fixed-step", "20", "--seed", "3",
+                     "--record", record, "--screenshot", first});
+    const unsigned long window = findWindow(recording.pid(), 30);
+    ASSERT_NE(window, 0ul);
+    const std::string id = std::to_string(window);
+    shell("xdotool mousemove --window " + id + " 300 300 windowfocus --sync " + id + " " + xdotoolActions);
+    ASSERT_EQ(recording.wait(120), 0) << recording.errors();
+    const std::string recorded = readBytes(record);
+    ASSERT_NE(recorded.find("end "), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("keydown"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find(" mouse "), std::string::npos) << recorded;
+
+    MartenProcess replay;
+    const std::string copy = replay.dir() + "/input.txt";
+    writeFile(copy, recorded);
+    const std::string second = replay.dir() + "/replayed.png";
+    ASSERT_EQ(replay.run({"--replay", copy, "--screenshot", second}, 120), 0) << replay.errors();
+
+    EXPECT_EQ(transcript(replay), transcript(recording));
+    EXPECT_EQ(replay.log(), recording.log());
+    const std::string a = readBytes(first), b = readBytes(second);
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(a == b) << "screenshots differ for " << app << "\n" << recorded;
+}
+
+TEST(Replay, ParticleDemoReplaysToTheSameScreenshot) {
+    recordAndReplay("particle2d", "mousemove_relative 40 20 keydown Left sleep 0.3 keyup Left key Right", 120);
+}
+
+TEST(Replay, HandWrittenFileRunsToItsEnd) {
+    MartenProcess p;
+    writeFile(p.dir() + "/bug.txt",
+              "# wind to the left, then quit\n"
+              "seed 1\nfixed-step 20\n"
+              "0 mouse 100 100\n"
+              "5 keydown 276\n"
+              "30 keyup 276\n"
+              "end 40\n");
+    ASSERT_EQ(p.run({"--replay", p.dir() + "/bug.txt", "--screenshot", p.dir() + "/a.png"}), 0) << p.errors();
+    MartenProcess again;
+    writeFile(again.dir() + "/bug.txt", readBytes(p.dir() + "/bug.txt"));
+    ASSERT_EQ(again.run({"--replay", again.dir() + "/bug.txt", "--screenshot", again.dir() + "/a.png"}), 0);
+    EXPECT_TRUE(readBytes(p.dir() + "/a.png") == readBytes(again.dir() + "/a.png"));
+}
+
+TEST(Replay, QuitInTheFileEndsTheRun) {
+    MartenProcess p;
+    writeFile(p.dir() + "/quit.txt", "fixed-step 20\n3 keydown 27\nend 1000\n");
+    ASSERT_EQ(p.run({"--replay", p.dir() + "/quit.txt"}), 0) << p.errors();
+    EXPECT_NE(p.log().find("Logger stopped..."), std::string::npos);
+}
+
+TEST(Replay, BadFilesStopBeforeTheApplicationStarts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"seed 1\n10 keydown\n", "line 2: 'keydown' takes a key code"},
+        {"5 quit\n3 quit\n", "line 2: passes must grow"},
+        {"12 teleport 3 4\n", "line 1: unknown entry 'teleport'"},
+    };
+    for (const auto& c : cases) {
+        MartenProcess p;
+        const std::string file = p.dir() + "/bad.txt";
+        writeFile(file, c.first);
+        EXPECT_EQ(p.run({"--replay", file}), 2);
+        EXPECT_EQ(p.errors().rfind("marten: " + file + ": " + c.second, 0), 0u) << p.errors();
+        EXPECT_EQ(p.output(), "");
+    }
+    MartenProcess missing;
+    EXPECT_EQ(missing.run({"--replay", missing.dir() + "/none.txt"}), 2);
+    EXPECT_NE(missing.errors().find("cannot read"), std::string::npos);
+}
+
+}
