@@ -212,9 +212,9 @@ void CRunner::configure(const RunOptions& options) {
 }
 
 void CRunner::swapBuffers() {
-    // Read before the swap: the back buffer is what this frame drew.
-    const bool lastOfRun = active.frames > 0 && framesDone + 1 >= active.frames;
-    if (!active.screenshot.empty() && (active.frames == 0 || lastOfRun)) captureBackBuffer();
+    // Read before the swap: the back buffer is what this frame drew. Any
+    // frame may turn out to be the last (the user can quit), so keep each.
+    if (!active.screenshot.empty()) captureBackBuffer();
     SDL_GL_SwapBuffers();
     ++framesDone;
 }

@@ -25,18 +25,20 @@ std::string transcript(const MartenProcess& p) {
 
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-// Records a run of `app` with real X input, replays it, and compares
-// console output, log and final screenshot byte for byte.
-void recordAndReplay(const std::string& app, const std::string& xdotoolActions, int frames) {
+// Records a run of `app` with real X input that ends with Escape, replays
+// it, and compares console output, log and final screenshot byte for byte.
+void recordAndReplay(const std::string& app, const std::string& readyLine, const std::string& xdotoolActions) {
     MartenProcess recording;
     const std::string record = recording.dir() + "/input.txt";
     const std::string first = recording.dir() + "/recorded.png";
-    recording.start({"--app", app, "--frames", std::to_string(frames), "--fixed-step", "20", "--seed", "3",
-                     "--record", record, "--screenshot", first});
+    recording.start({"--app", app, "--frames", "20000", "--fixed-step", "20", "--seed", "3", "--record", record,
+                     "--screenshot", first});
+    ASSERT_TRUE(recording.waitForOutput(readyLine, 30)) << recording.output();
     const unsigned long window = findWindow(recording.pid(), 30);
     ASSERT_NE(window, 0ul);
     const std::string id = std::to_string(window);
-    shell("xdotool mousemove --window " + id + " 300 300 windowfocus --sync " + id + " " + xdotoolActions);
+    shell("xdotool mousemove --window " + id + " 300 300 windowfocus --sync " + id + " " + xdotoolActions +
+          " sleep 0.2 key Escape");
     ASSERT_EQ(recording.wait(120), 0) << recording.errors();
     const std::string recorded = readBytes(record);
     ASSERT_NE(recorded.find("end "), std::string::npos) << recorded;
@@ -57,7 +59,8 @@ void recordAndReplay(const std::string& app, const std::string& xdotoolActions, 
 }
 
 TEST(Replay, ParticleDemoReplaysToTheSameScreenshot) {
-    recordAndReplay("particle2d", "mousemove_relative 40 20 keydown Left sleep 0.3 keyup Left key Right", 120);
+    recordAndReplay("particle2d", "Loading Texture: Data/moveWindow.png",
+                    "mousemove_relative 40 20 keydown Left sleep 0.3 keyup Left key Right");
 }
 
 TEST(Replay, HandWrittenFileRunsToItsEnd) {
