@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const RunOptions options = CRunner::parse(std::vector<std::string>(argv + 1, argv + argc));
+    RunOptions options = CRunner::parse(std::vector<std::string>(argv + 1, argv + argc));
     switch (options.action) {
         case RunOptions::Action::Error:
             std::fprintf(stderr, "marten: %s\n", options.error.c_str());
@@ -25,6 +25,11 @@ int main(int argc, char** argv) {
         case RunOptions::Action::Run:
             break;
     }
+    std::string message;
+    if (!CRunner::prepareReplay(options, &message)) {
+        std::fprintf(stderr, "marten: %s\n", message.c_str());
+        return 2;
+    }
     const Applications::Entry* entry = Applications::find(options.app);
     if (!entry) {
         std::fprintf(stderr, "marten: unknown application '%s' (see --list-apps)\n", options.app.c_str());
@@ -37,9 +42,12 @@ int main(int argc, char** argv) {
     CRunner::configure(options);
     try {
         auto app = Applications::create(options.app);
+        if (!CRunner::attachInput(&message)) {
+            std::fprintf(stderr, "marten: %s\n", message.c_str());
+            return 2;
+        }
         app->init();
         app->run();
-        std::string message;
         const bool saved = CRunner::finish(&message);
         if (!message.empty()) std::fprintf(saved ? stdout : stderr, "%s\n", message.c_str());
         if (!saved) return 1;
