@@ -1,12 +1,43 @@
 #ifndef MARTEN_CWINDOWMANAGER_H
 #define MARTEN_CWINDOWMANAGER_H
 
-// Keeps the GUI windows and draws the visible ones every frame.
+#include <memory>
+#include <vector>
+
+class CWindow;
+
+// Keeps the GUI windows and draws the visible ones every frame, in the order
+// they were added (later ones on top).
+//
+// It remembers the owner's variable, not the window: every use reads the
+// variable anew, so an owner that puts another window in it replaces the one
+// drawn, and an empty variable is skipped. The variable must outlive the
+// manager's use of it (in practice it is a field of the application).
 class CWindowManager {
 public:
     CWindowManager();
+    virtual ~CWindowManager();
 
-    void drawWindows();
+    virtual void drawWindows();
+    virtual void addWindow(CWindow*& window);
+    virtual void deactivateAll();
+    virtual void activateWindow(int id);
+
+    // For owners that keep their window in a unique_ptr.
+    void addWindow(std::unique_ptr<CWindow>& window);
+    unsigned int getWindowCount() const { return windowCount; }
+    // The window now in the index-th registered variable, or null.
+    CWindow* getWindow(unsigned int index) const;
+
+private:
+    struct WindowSlot {
+        CWindow** raw = nullptr;
+        std::unique_ptr<CWindow>* owned = nullptr;
+        CWindow* get() const { return raw ? *raw : (owned ? owned->get() : nullptr); }
+    };
+
+    std::vector<WindowSlot> windows;
+    unsigned int windowCount = 0;
 };
 
 #endif

@@ -1,17 +1,23 @@
 #include "Test/Applications.h"
 
+#include "Test/testCogclashBases.h"
+#include "Test/testGui.h"
+#include "Test/testParallax.h"
 #include "Test/testParticle2D.h"
+#include "Test/testSimpleParallax.h"
+#include "VeilbreakGame/VeilbreakGameMain.h"
 
 namespace Applications {
 
 const std::vector<Entry>& list() {
     static const std::vector<Entry> entries = {
         {"particle2d", "2D particle demo: fire and smoke blown by the wind (LEFT/RIGHT)", true},
-        {"simple-parallax", "three-layer parallax background with two sprite objects", false},
-        {"parallax", "scrolling level with collision objects, a picture fade and wireframe on Q", false},
-        {"cogclash", "the scrolling level on a two-tile background", false},
-        {"territory", "territory-claiming line game on a 600 x 600 board", false},
+        {"simple-parallax", "three-layer parallax background with two sprite objects", true},
+        {"parallax", "scrolling level with collision objects, a picture fade and wireframe on Q", true},
+        {"cogclash", "the scrolling level on a two-tile background", true},
+        {"territory", "territory-claiming line game on a 600 x 600 board", true},
         {"engine-test", "3D test bed: models, light, shadow map, particles and a GUI window", false},
+        {"gui", "GUI showcase: a movable main-menu window with buttons, check boxes and a progress bar", true},
     };
     return entries;
 }
@@ -24,6 +30,11 @@ const Entry* find(const std::string& name) {
 
 std::unique_ptr<cApp> create(const std::string& name) {
     if (name == "particle2d") return std::make_unique<testParticle2D>();
+    if (name == "simple-parallax") return std::make_unique<testSimpleParallax>();
+    if (name == "parallax") return std::make_unique<testParallax>();
+    if (name == "cogclash") return std::make_unique<testCogclashBases>();
+    if (name == "territory") return std::make_unique<VeilbreakGameMain>();
+    if (name == "gui") return std::make_unique<testGui>();
     return nullptr;
 }
 

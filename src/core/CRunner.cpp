@@ -235,7 +235,8 @@ bool CRunner::finish(std::string* message) {
         if (message) *message = "cannot save the screenshot: " + error;
         return false;
     }
-    if (message) *message = "Screenshot saved to " + active.screenshot;
+    // The console may be in the middle of a line (loaders print without one).
+    if (message) *message = "\nScreenshot saved to " + active.screenshot;
     return true;
 }
 

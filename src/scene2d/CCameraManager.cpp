@@ -1,5 +1,63 @@
 #include "scene2d/CCameraManager.h"
 
-CCameraManager::CCameraManager() = default;
+#include "scene2d/CCamera2D.h"
 
-void CCameraManager::applyCamera() {}
+CCameraManager::CCameraManager() : cameraCount(0), currentCamera(0) {}
+
+void CCameraManager::addCamera(CCamera2D*& camera) {
+    cameras.push_back(&camera);
+    cameraCount = static_cast<unsigned int>(cameras.size());
+    currentCamera = cameraCount - 1;
+}
+
+void CCameraManager::setCurrentCamera(unsigned int index) {
+    if (index < cameraCount) currentCamera = index;
+}
+
+CCamera2D* CCameraManager::cameraAt(unsigned int index) const {
+    return index < cameraCount ? *cameras[index] : nullptr;
+}
+
+CCamera2D* CCameraManager::active() const { return cameraAt(currentCamera); }
+
+CVector2& CCameraManager::detached() {
+    noCameraPosition = CVector2(0, 0);
+    return noCameraPosition;
+}
+
+void CCameraManager::applyCamera() {
+    if (CCamera2D* camera = active()) {
+        const CVector2& p = camera->getPosition();
+        glTranslatef(p.x, p.y, 0);
+    }
+}
+
+void CCameraManager::moveRight(float d) {
+    if (CCamera2D* camera = active()) camera->moveRight(d);
+}
+
+void CCameraManager::moveLeft(float d) {
+    if (CCamera2D* camera = active()) camera->moveLeft(d);
+}
+
+void CCameraManager::moveDown(float d) {
+    if (CCamera2D* camera = active()) camera->moveDown(d);
+}
+
+void CCameraManager::moveUp(float d) {
+    if (CCamera2D* camera = active()) camera->moveUp(d);
+}
+
+CVector2& CCameraManager::getCameraPosition() {
+    CCamera2D* camera = active();
+    return camera ? camera->getPosition() : detached();
+}
+
+CVector2& CCameraManager::getCameraPosition(unsigned int index) {
+    CCamera2D* camera = cameraAt(index);
+    return camera ? camera->getPosition() : detached();
+}
+
+void CCameraManager::move(float dx, float dy) {
+    if (CCamera2D* camera = active()) camera->move(dx, dy);
+}

@@ -1,6 +1,7 @@
 // The territory game through the real program: real X key presses, the
 // console words and the last frame's pixels.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <array>
 #include <chrono>
@@ -100,9 +101,18 @@ protected:
         // Never leave a key held on the shared display.
         shell("xdotool keyup Left Right Up Down");
     }
-    // Press and release back to back: the game sees the key down for exactly
-    // one pass (one event is taken per pass).
-    void tap(const std::string& key) { ASSERT_EQ(shell("xdotool key --delay 0 " + key), 0); }
+    // Sends X key events while the game is stopped, so that they all reach
+    // its queue before it looks again: the game takes one event per pass, so
+    // a key pressed and released here is down for exactly one pass, however
+    // the X server spaces the events.
+    void keysWhilePaused(const std::string& xdotoolArgs) {
+        ASSERT_EQ(kill(process.pid(), SIGSTOP), 0);
+        const int status = shell("xdotool " + xdotoolArgs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_EQ(kill(process.pid(), SIGCONT), 0);
+        ASSERT_EQ(status, 0);
+    }
+    void tap(const std::string& key) { keysWhilePaused("key --delay 0 " + key); }
     void quitAndReadShot(Shot& shot) {
         tap("Escape");
         const int status = process.wait(20);
@@ -163,7 +173,7 @@ TEST_F(TerritoryApp, HoldingUpClimbsToTheTopAndClaimsTheRightHalf) {
 TEST_F(TerritoryApp, TwoArrowsHeldTogetherMoveNothing) {
     // Left goes down a pass before Up: one move left, then none while both
     // are held.
-    ASSERT_EQ(shell("xdotool keydown Left keydown Up"), 0);
+    keysWhilePaused("keydown --delay 0 Left Up");
     ASSERT_TRUE(process.waitForOutput("bal\nFillrectangle...vertically\n", 20)) << process.output();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const std::string held = process.output();

@@ -1,0 +1,54 @@
+#ifndef MARTEN_MAINMENUSAMPLE_H
+#define MARTEN_MAINMENUSAMPLE_H
+
+#include <memory>
+
+class CButton;
+class CProgressBar;
+class CWindow;
+class CWindowManager;
+
+// The main-menu sample GUI: a movable window with four menu buttons and two
+// check boxes, a progress bar that follows the window, a stand-alone button
+// below it, and status lines for the digit keys 2 and 3 and the mouse buttons.
+//
+// Start (id 1) and the stand-alone button (id 5) show or hide the window.
+// The owner calls initMainMenu once after the window is open, then
+// handleMainMenu every frame after the engine's update.
+class MainMenuSample {
+public:
+    // Control ids.
+    static constexpr int START_ID = 1;
+    static constexpr int OPTIONS_ID = 2;
+    static constexpr int CREDITS_ID = 3;
+    static constexpr int QUIT_ID = 4;
+    static constexpr int MENU_TOGGLE_ID = 5;
+    static constexpr int CHECK_BOX_1_ID = 986;
+    static constexpr int CHECK_BOX_2_ID = 987;
+    static constexpr int WINDOW_ID = 100;
+
+    // The window is registered with `manager`, or with the engine's window
+    // manager when null. The manager keeps a reference to this object's
+    // window field: this object must outlive the manager's use of it.
+    explicit MainMenuSample(CWindowManager* manager = nullptr);
+    ~MainMenuSample();
+    MainMenuSample(const MainMenuSample&) = delete;
+    MainMenuSample& operator=(const MainMenuSample&) = delete;
+
+    void initMainMenu();
+    void handleMainMenu();
+
+    CWindow* getWindow() const { return mainWindow.get(); }
+    CButton* getMenuButton() const { return menuButton.get(); }
+    CProgressBar* getProgressBar() const { return progressBar.get(); }
+    unsigned int getDemoFont() const { return demoFont; }
+
+private:
+    CWindowManager* manager;
+    std::unique_ptr<CWindow> mainWindow;
+    std::unique_ptr<CButton> menuButton;
+    std::unique_ptr<CProgressBar> progressBar;
+    unsigned int demoFont = 1;
+};
+
+#endif

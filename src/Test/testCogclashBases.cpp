@@ -1,0 +1,50 @@
+#include "Test/testCogclashBases.h"
+
+#include "Test/DemoSetup.h"
+#include "core/CLogger.h"
+#include "core/CRunner.h"
+#include "core/Engine.h"
+#include "render/CTexture.h"
+#include "scene2d/CGameObject.h"
+#include "scene2d/CGameObjectManager.h"
+#include "scene2d/CParallaxScroll.h"
+
+testCogclashBases::testCogclashBases() = default;
+
+testCogclashBases::~testCogclashBases() = default;
+
+void testCogclashBases::init() {
+    DemoSetup::common();
+    logger->log("Init Camera 2D", true);
+    logo = std::make_unique<CTexture>("Data/Logo/mwxlogo.png");
+    logo->x = 1022 - logo->getWidth();
+    logo->y = 766 - logo->getHeight();
+    scroller = std::make_unique<CParallaxScroll>();
+    scroller->addLayer2Tile("Data/Cogclash/background/test.png", 0, 0);
+    scroller->addLayer2Tile("Data/Cogclash/background/test1.png", 1024, 0);
+    scroller->setLayer1Speed(195);
+    scroller->setLayer2Speed(355);
+    scroller->setLayer3Speed(95);
+    objectA = std::make_unique<CGameObject2D>("Data/Sprite/sample", 1, 100, 200, 999);
+    objectB = std::make_unique<CGameObject2D>("Data/Sprite/sample", 1, 200, 220, 998);
+    gameObjectManager2D->addObject(*objectA);
+    gameObjectManager2D->addObject(*objectB);
+}
+
+void testCogclashBases::run() {
+    while (true) {
+        render();
+        if (DemoSetup::levelInput(*scroller, *objectB)) return;
+        if (CRunner::frameLimitReached()) return;
+    }
+}
+
+void testCogclashBases::render() {
+    glEnable(GL_DEPTH_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    scroller->draw();
+    engine->update();
+    DemoSetup::printScrollTexts("Parallax Scroll Demo");
+    DemoSetup::finishFrame(*logo);
+}

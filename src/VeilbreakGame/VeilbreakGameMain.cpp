@@ -1,0 +1,59 @@
+#include "VeilbreakGame/VeilbreakGameMain.h"
+
+#include "VeilbreakGame/CGameManager.h"
+#include "core/CRunner.h"
+#include "core/Engine.h"
+#include "input/CEventManager.h"
+#include "render/CGraphicsCore.h"
+#include "render/CTexture.h"
+
+VeilbreakGameMain::VeilbreakGameMain() = default;
+
+VeilbreakGameMain::~VeilbreakGameMain() = default;
+
+void VeilbreakGameMain::init() {
+    graphicsCore->setDepthSize(16);
+    graphicsCore->setStencilSize(8);
+    graphicsCore->enableAnisotropic();
+    engine->setVideoMode(1024, 768, 16, false, true);
+    graphicsCore->enableShadows(false);
+    graphicsCore->setShadowType(SHADOW_MAP);
+    graphicsCore->showCursor(true);
+    graphicsCore->setMousePointer("Data/MousePointer.png");
+    graphicsCore->setMoveCursor("Data/moveWindow.png");
+    engine->showFPS(true);
+
+    logo = std::make_unique<CTexture>("Data/Logo/mwxlogo.png");
+    logo->x = static_cast<float>(graphicsCore->getWidth() - 5) - logo->width;
+    logo->y = static_cast<float>(graphicsCore->getHeight() - 5) - logo->height;
+
+    gameManager = std::make_unique<CGameManager>();
+}
+
+void VeilbreakGameMain::run() {
+    while (true) {
+        render();
+        // At most one half-pixel move per pass, not scaled by time.
+        gameManager->steer(eventManager->isKeyDown(KEY_LEFT), eventManager->isKeyDown(KEY_RIGHT),
+                           eventManager->isKeyDown(KEY_UP), eventManager->isKeyDown(KEY_DOWN));
+        if (eventManager->hasEvent()) {
+            if (eventManager->isKeyDown(KEY_ESCAPE)) return;
+            if (eventManager->isEvent(EVENT_QUIT)) return;
+            if (eventManager->isKeyDown(KEY_Q)) graphicsCore->setWireframe(!graphicsCore->isWireframe());
+        }
+        if (CRunner::frameLimitReached()) return;
+    }
+}
+
+void VeilbreakGameMain::render() {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glLoadIdentity();
+    engine->update();
+    // The board's bottom row starts here; its rows go up the screen.
+    glRasterPos2i(50, 700);
+    gameManager->draw();
+    graphicsCore->begin2D();
+    logo->draw();
+    graphicsCore->end2D();
+    CRunner::swapBuffers();
+}

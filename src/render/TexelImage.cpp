@@ -1,0 +1,40 @@
+#include "render/TexelImage.h"
+
+#include "core/EngineGlobals.h"
+#include "render/CGraphicsCore.h"
+
+DecodedImage TexelImage::toDecodedImage() const {
+    DecodedImage image;
+    image.error = error;
+    if (empty()) return image;
+    image.width = width;
+    image.height = height;
+    image.channels = components;
+    image.pixels = texels;
+    image.bottomRowFirst = true;
+    return image;
+}
+
+unsigned int uploadTexelImage(const TexelImage& image) {
+    if (image.empty()) return 0;
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (graphicsCore && graphicsCore->isAnisotropicEnabled()) {
+        GLfloat maxAnisotropy = 1.0f;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy);
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAnisotropy);
+    }
+    // The texel rows are tightly packed: upload with byte alignment, then
+    // leave the alignment at 4 as the rest of the engine expects.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, image.components, image.width, image.height, 0,
+                 static_cast<GLenum>(image.format), GL_UNSIGNED_BYTE, image.texels.data());
+    gluBuild2DMipmaps(GL_TEXTURE_2D, image.components, image.width, image.height,
+                      static_cast<GLenum>(image.format), GL_UNSIGNED_BYTE, image.texels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    return id;
+}

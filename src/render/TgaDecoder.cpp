@@ -1,0 +1,125 @@
+#include "render/TgaDecoder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+const uint8_t kTGAUncompressedPattern[kTGAPatternSize] = {0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const uint8_t kTGACompressedPattern[kTGAPatternSize] = {0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+namespace {
+
+constexpr size_t kPatternOffset = 1;
+constexpr size_t kSpecificationOffset = 12;
+constexpr size_t kSpecificationSize = 6;
+constexpr size_t kHeaderSize = kSpecificationOffset + kSpecificationSize;
+constexpr uint8_t kTopLeftOrigin = 0x20;
+
+DecodedImage failure(const char* format, const std::string& name) {
+    DecodedImage image;
+    image.error = tgaMessage(format, name);
+    return image;
+}
+
+// Stores one file pixel (B, G, R(, A)) as R, G, B(, A).
+void appendSwapped(std::vector<uint8_t>& out, const uint8_t* pixel, size_t bytesPerPixel) {
+    out.push_back(pixel[2]);
+    out.push_back(pixel[1]);
+    out.push_back(pixel[0]);
+    if (bytesPerPixel == 4) out.push_back(pixel[3]);
+}
+
+}  // namespace
+
+std::string tgaMessage(const char* format, const std::string& name) {
+    const int length = static_cast<int>(std::min<size_t>(name.size(), 1u << 20));
+    const int needed = std::snprintf(nullptr, 0, format, length, name.c_str());
+    if (needed <= 0) return std::string();
+    std::string text(static_cast<size_t>(needed) + 1, '\0');
+    std::snprintf(&text[0], text.size(), format, length, name.c_str());
+    text.resize(static_cast<size_t>(needed));
+    return text;
+}
+
+DecodedImage decodeTGA(const uint8_t* data, size_t size, const std::string& name) {
+    if (size < 1) return failure("\nFailed to read TGAcomment: %.*s", name);
+    if (size < kSpecificationOffset) return failure("\nCould not read file header: %.*s", name);
+    const uint8_t* pattern = data + kPatternOffset;
+    if (std::memcmp(pattern, kTGAUncompressedPattern, kTGAPatternSize) == 0)
+        return decodeTGAPixels(data, size, name, false);
+    if (std::memcmp(pattern, kTGACompressedPattern, kTGAPatternSize) == 0)
+        return decodeTGAPixels(data, size, name, true);
+    return failure("\nTGA file be type 2 or type 10, Invalid Image: %.*s", name);
+}
+
+DecodedImage decodeTGAPixels(const uint8_t* data, size_t size, const std::string& name, bool compressed) {
+    if (size < kHeaderSize) return failure("Could not read info header: %.*s", name);
+    const uint8_t* header = data + kSpecificationOffset;
+    const unsigned width = header[0] + header[1] * 256u;
+    const unsigned height = header[2] + header[3] * 256u;
+    const unsigned bpp = header[4];
+    const uint8_t descriptor = header[5];
+    if (width == 0 || height == 0 || (bpp != 24 && bpp != 32))
+        return failure("Invalid texture information: %.*s", name);
+
+    const size_t bytesPerPixel = bpp / 8;
+    const size_t pixelCount = static_cast<size_t>(width) * height;
+    const size_t imageSize = pixelCount * bytesPerPixel;
+    if (!imageSizeAcceptable(width, height)) return failure("Could not allocate memory for image: %.*s", name);
+
+    // The image ID sits between the header and the pixels; an ID running past
+    // the end of the file leaves no pixel data at all.
+    const size_t idLength = data[0];
+    size_t at = std::min(size, kHeaderSize + idLength);
+
+    DecodedImage image;
+    if (!compressed) {
+        if (size - at < imageSize) return failure("Could not read image data: %.*s", name);
+        image.pixels.reserve(imageSize);
+        for (size_t i = 0; i < pixelCount; ++i, at += bytesPerPixel) appendSwapped(image.pixels, data + at, bytesPerPixel);
+    } else {
+        // Never reserve more than the remaining bytes could encode: a packet of
+        // 1 + bytesPerPixel bytes yields at most 128 pixels.
+        const size_t encodable = (size - at) / (1 + bytesPerPixel) * 128;
+        image.pixels.reserve(std::min(pixelCount, encodable) * bytesPerPixel);
+        size_t currentPixel = 0;
+        while (currentPixel < pixelCount) {
+            if (at >= size) return failure("Could not read RLE header: %.*s", name);
+            const uint8_t packet = data[at++];
+            if (packet < 128) {
+                for (unsigned i = 0; i <= packet; ++i) {
+                    if (currentPixel >= pixelCount) return failure("Too many pixels read: %.*s", name);
+                    if (size - at < bytesPerPixel) return failure("Could not read image data: %.*s", name);
+                    appendSwapped(image.pixels, data + at, bytesPerPixel);
+                    at += bytesPerPixel;
+                    ++currentPixel;
+                }
+            } else {
+                if (size - at < bytesPerPixel) return failure("Could not read from file: %.*s", name);
+                const uint8_t* pixel = data + at;
+                at += bytesPerPixel;
+                for (unsigned i = 0; i < packet - 127u; ++i) {
+                    if (currentPixel >= pixelCount) return failure("Too many pixels read: %.*s", name);
+                    appendSwapped(image.pixels, pixel, bytesPerPixel);
+                    ++currentPixel;
+                }
+            }
+        }
+    }
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.channels = static_cast<int>(bytesPerPixel);
+    image.bottomRowFirst = (descriptor & kTopLeftOrigin) == 0;
+    return image;
+}
+
+DecodedImage decodeTGAFile(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return failure("\nCould not open texture file: %.*s", path);
+    // A stream that fails part-way is decoded from what arrived, like the
+    // short read it is.
+    readStreamBytes(file, bytes);
+    std::fclose(file);
+    return decodeTGA(bytes.data(), bytes.size(), path);
+}

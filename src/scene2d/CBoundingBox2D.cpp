@@ -1,0 +1,49 @@
+#include "scene2d/CBoundingBox2D.h"
+
+#include <limits>
+
+#include "render/CGraphicsCore.h"
+
+CBoundingBox2D::CBoundingBox2D()
+    : width(std::numeric_limits<float>::quiet_NaN()), height(std::numeric_limits<float>::quiet_NaN()) {}
+
+void CBoundingBox2D::setSize(float w, float h) {
+    width = w;
+    height = h;
+}
+
+void CBoundingBox2D::setCorners(const CVector2& newMin, const CVector2& newMax) {
+    min.set(newMin);
+    max.set(newMax);
+}
+
+void CBoundingBox2D::move(const CVector2& delta) {
+    min += delta;
+    max += delta;
+}
+
+namespace {
+void setWireframe(bool on) {
+    if (graphicsCore) graphicsCore->setWireframe(on);
+    else glPolygonMode(GL_FRONT_AND_BACK, on ? GL_LINE : GL_FILL);
+}
+}
+
+void CBoundingBox2D::draw(const CVector2& at) {
+    // A debug outline must not switch off the application's own wireframe
+    // view, nor leave texturing off and the colour red for whatever follows.
+    const bool wasWireframe = graphicsCore && graphicsCore->isWireframe();
+    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT);
+    glUseProgramObjectARB(0);
+    setWireframe(true);
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(1, 0, 0, 1);
+    glBegin(GL_QUADS);
+    glVertex3f(at.x, at.y + height, 0);
+    glVertex3f(at.x + width, at.y + height, 0);
+    glVertex3f(at.x + width, at.y, 0);
+    glVertex3f(at.x, at.y, 0);
+    glEnd();
+    setWireframe(wasWireframe);
+    glPopAttrib();
+}

@@ -1,0 +1,27 @@
+#ifndef MARTEN_CBOUNDINGBOX2D_H
+#define MARTEN_CBOUNDINGBOX2D_H
+
+#include "core/EngineGlobals.h"
+
+// Axis-aligned box of a 2D game object: its two corners and the size used
+// for the next refresh and for the debug outline.
+class CBoundingBox2D {
+public:
+    CBoundingBox2D();
+    virtual ~CBoundingBox2D() = default;
+
+    virtual void setSize(float width, float height);
+    virtual void setCorners(const CVector2& min, const CVector2& max);
+    virtual void move(const CVector2& delta);
+    // Red wireframe outline of the stored size with its top-left corner at
+    // `at`. Leaves the wireframe mode, texturing and colour as it found them.
+    virtual void draw(const CVector2& at);
+
+    CVector2 min;
+    CVector2 max;
+    // Not a number until setSize.
+    float width;
+    float height;
+};
+
+#endif

@@ -1,0 +1,67 @@
+#ifndef MARTEN_CPARALLAXSCROLL_H
+#define MARTEN_CPARALLAXSCROLL_H
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/EngineGlobals.h"
+
+class CTexture;
+
+// A three-layer background of image tiles that the caller places freely and
+// scrolls in four directions. Each layer moves at its own speed (pixels per
+// second of frame time), which gives the parallax effect. Layers are numbered
+// 1 (back) to 3 (front); any other number selects nothing.
+class CParallaxScroll {
+public:
+    CParallaxScroll();
+    virtual ~CParallaxScroll();
+    CParallaxScroll(const CParallaxScroll&) = delete;
+    CParallaxScroll& operator=(const CParallaxScroll&) = delete;
+
+    virtual void addLayer1Tile(const std::string& path, float x, float y);
+    virtual void addLayer2Tile(const std::string& path, float x, float y);
+    virtual void addLayer3Tile(const std::string& path, float x, float y);
+    virtual void scrollLeft(int layer);
+    virtual void scrollUp(int layer);
+    virtual void scrollDown(int layer);
+    virtual void scrollRight(int layer);
+    // Every tile of layer 1, then 2, then 3, at its own position; no culling.
+    virtual void draw();
+    // Moves the whole layer left by `tiles` times the width of its second
+    // tile; a layer with fewer than two tiles stays where it is.
+    virtual void shiftLayer(unsigned int tiles, int layer);
+    virtual float getLayer1Speed() const;
+    virtual void setLayer1Speed(float speed);
+    virtual float getLayer2Speed() const;
+    virtual void setLayer2Speed(float speed);
+    virtual float getLayer3Speed() const;
+    virtual void setLayer3Speed(float speed);
+
+    // Number of tiles in a layer (0 for an unknown layer).
+    std::size_t getTileCount(int layer) const;
+    // A tile of a layer in insertion order; null when out of range.
+    CTexture* getTile(int layer, std::size_t index) const;
+
+protected:
+    using Layer = std::vector<std::unique_ptr<CTexture>>;
+
+    Layer layer1Tiles;
+    Layer layer2Tiles;
+    Layer layer3Tiles;
+    float layer1Speed;
+    float layer2Speed;
+    float layer3Speed;
+
+private:
+    Layer* layerOf(int layer);
+    const Layer* layerOf(int layer) const;
+    // The layer's distance for this frame, or 0 for an unknown layer.
+    float stepOf(int layer) const;
+    void addTile(Layer& tiles, const std::string& path, float x, float y);
+    void moveLayer(int layer, float dx, float dy);
+};
+
+#endif

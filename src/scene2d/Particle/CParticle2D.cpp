@@ -1,0 +1,130 @@
+#include "scene2d/Particle/CParticle2D.h"
+
+#include "core/CUtils.h"
+
+namespace {
+// The engine's frame time; nothing has elapsed before the engine is up.
+float frameTime() { return utils ? utils->getFrameTime() : 0.0f; }
+
+// Particles age by this many life units per second.
+constexpr float kLifePerSecond = 10.0f;
+}
+
+CParticle2D::CParticle2D()
+    : position(0, 0),
+      velocity(0, 0),
+      red(1.0f),
+      blue(0.5f),
+      green(0.4f),
+      alpha(1.0f),
+      life(300.0f),
+      lifeScale(1.0f / 300.0f),
+      size(1, 1),
+      initialSize(1, 1),
+      growth(0.0f),
+      growing(false) {}
+
+void CParticle2D::setVelocity(float x, float y) {
+    velocity.x = x;
+    velocity.y = y;
+}
+
+CVector2& CParticle2D::getVelocity() { return velocity; }
+
+void CParticle2D::setLife(float l) {
+    life = l;
+    lifeScale = 1.0f / l;
+}
+
+float CParticle2D::getLife() const { return life; }
+
+void CParticle2D::setSize(float width, float height) {
+    size.x = width;
+    size.y = height;
+    initialSize = size;
+}
+
+void CParticle2D::setSize(const CVector2& s) {
+    size.set(s);
+    initialSize.set(size);
+}
+
+CVector2& CParticle2D::getSize() { return size; }
+
+void CParticle2D::resetSize() { size.set(initialSize); }
+
+void CParticle2D::drawPoint() {
+    glColor4f(red, green, blue, alpha);
+    glVertex2f(position.x, position.y);
+}
+
+void CParticle2D::drawAsPoint() {
+    glBegin(GL_POINTS);
+    drawPoint();
+    glEnd();
+}
+
+void CParticle2D::draw() {
+    glColor4f(red, green, blue, alpha);
+    glPushMatrix();
+    glTranslatef(position.x, position.y, 0.0f);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 1); glVertex2f(0, size.y);
+    glTexCoord2f(1, 1); glVertex2f(size.x, size.y);
+    glTexCoord2f(1, 0); glVertex2f(size.x, 0);
+    glTexCoord2f(0, 0); glVertex2f(0, 0);
+    glEnd();
+    glPopMatrix();
+}
+
+void CParticle2D::update(const CVector2& wind, const CVector2& gravity) { update(wind, gravity, frameTime()); }
+
+void CParticle2D::updateWithFade(const CVector2& wind, const CVector2& gravity) {
+    updateWithFade(wind, gravity, frameTime());
+}
+
+void CParticle2D::update(const CVector2& wind, const CVector2& gravity, float dt) {
+    velocity.x += gravity.x * dt;
+    velocity.y += gravity.y * dt;
+    velocity.x += wind.x * dt;
+    velocity.y += wind.y * dt;
+    position.x += velocity.x * dt;
+    position.y += velocity.y * dt;
+    life -= dt * kLifePerSecond;
+    if (growing) {
+        size.x += growth * dt;
+        size.y += growth * dt;
+    }
+}
+
+void CParticle2D::updateWithFade(const CVector2& wind, const CVector2& gravity, float dt) {
+    // A particle born with no life at all still shows faintly for one frame.
+    alpha = life == 0.0f ? 0.05f : life * lifeScale;
+    update(wind, gravity, dt);
+}
+
+void CParticle2D::setPosition(float x, float y) {
+    position.x = x;
+    position.y = y;
+}
+
+CVector2& CParticle2D::getPosition() { return position; }
+
+void CParticle2D::setColorAGBR(float a, float g, float b, float r) {
+    alpha = a;
+    green = g;
+    blue = b;
+    red = r;
+}
+
+void CParticle2D::setColor(float r, float g, float b, float a) {
+    red = r;
+    green = g;
+    blue = b;
+    alpha = a;
+}
+
+void CParticle2D::setGrowth(float rate) {
+    growth = rate;
+    growing = true;
+}

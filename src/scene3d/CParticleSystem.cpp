@@ -1,0 +1,186 @@
+#include "scene3d/CParticleSystem.h"
+
+#include <utility>
+
+#include "core/CRandom.h"
+#include "core/CUtils.h"
+
+namespace {
+// ((r mod (max - min)) + min + 1) / divisor, or min itself for equal bounds.
+// Reversed bounds are swapped; a zero divisor leaves the value undivided.
+float randomSpread(int32_t min, int32_t max, float divisor) {
+    if (min == max) return static_cast<float>(min);
+    if (min > max) std::swap(min, max);
+    const uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(max) - min);
+    const int64_t value = static_cast<int64_t>(CRandom::next() % span) + min + 1;
+    return divisor == 0.0f ? static_cast<float>(value) : static_cast<float>(value) / divisor;
+}
+
+float randomVelocity(uint32_t min, uint32_t max, float divisor) {
+    if (min == max) return static_cast<float>(min);
+    if (min > max) std::swap(min, max);
+    const uint64_t value = static_cast<uint64_t>(CRandom::next() % (max - min)) + min + 1;
+    return divisor == 0.0f ? static_cast<float>(value) : static_cast<float>(value) / divisor;
+}
+}
+
+CParticleSystem::CParticleSystem()
+    : position(0, 0, 0),
+      gravityStrength(0.1f),
+      gravity(0, 0, 0),
+      wind(0, 0, 0),
+      velocityMin{0, 0, 0},
+      velocityMax{0, 30, 0},
+      velocityDivisor{0.0f, 1000.0f, 0.0f},
+      lifeMin(1),
+      lifeMax(300),
+      spreadMin{-10, 0, -10},
+      spreadMax{10, 0, 10},
+      spreadDivisor{100.0f, 1.0f, 100.0f},
+      red(1.0f),
+      green(1.0f),
+      blue(1.0f),
+      alpha(1.0f),
+      texture(0),
+      // Read from OpenGL by init.
+      maxPointSize(0.0f),
+      pointSize(10.0f),
+      quadSize(1, 1, 1),
+      fading(true),
+      usePointSprites(true),
+      alphaBlend(false) {}
+
+CParticleSystem::~CParticleSystem() {
+    if (texture) glDeleteTextures(1, &texture);
+}
+
+void CParticleSystem::spawn(CParticle& particle, float r, float g, float b, float a) {
+    const float sx = randomSpread(spreadMin[0], spreadMax[0], spreadDivisor[0]);
+    const float sy = randomSpread(spreadMin[1], spreadMax[1], spreadDivisor[1]);
+    const float sz = randomSpread(spreadMin[2], spreadMax[2], spreadDivisor[2]);
+    particle.setPosition(position.x + sx, position.y + sy, position.z + sz);
+    const float vx = randomVelocity(velocityMin[0], velocityMax[0], velocityDivisor[0]);
+    const float vy = randomVelocity(velocityMin[1], velocityMax[1], velocityDivisor[1]);
+    const float vz = randomVelocity(velocityMin[2], velocityMax[2], velocityDivisor[2]);
+    particle.setVelocity(vx, vy, vz);
+    particle.setLife(randomSpread(lifeMin, lifeMax, 1.0f));
+    particle.setColor(r, g, b, a);
+}
+
+void CParticleSystem::createParticles(int count, float r, float g, float b, float a, bool pointSprites, bool blend,
+                                      const std::string& textureFile) {
+    usePointSprites = pointSprites;
+    alphaBlend = blend;
+    glGetFloatv(GL_POINT_SIZE_MAX_ARB, &maxPointSize);
+    for (int i = 0; i < count; ++i) {
+        particles.emplace_back();
+        CParticle& particle = particles.back();
+        spawn(particle, r, g, b, a);
+        if (!usePointSprites) particle.setSize(quadSize);
+    }
+    // A later init replaces the texture; the old name has no other owner.
+    const GLuint previous = texture;
+    texture = utils ? utils->loadTexture(textureFile) : 0;
+    if (previous && previous != texture) glDeleteTextures(1, &previous);
+}
+
+void CParticleSystem::init(int count, const std::string& textureFile, bool pointSprites, bool blend) {
+    createParticles(count, red, green, blue, alpha, pointSprites, blend, textureFile);
+}
+
+void CParticleSystem::init(int count, float a, float g, float b, float r, const std::string& textureFile,
+                           bool pointSprites, bool blend) {
+    createParticles(count, r, g, b, a, pointSprites, blend, textureFile);
+}
+
+CParticle* CParticleSystem::getParticle(unsigned int n) { return n < particles.size() ? &particles[n] : nullptr; }
+
+// The per-frame update and drawing come with the 3D particle renderer; until
+// then the pool only holds its spawned state.
+void CParticleSystem::render() {}
+
+void CParticleSystem::renderPointSprites() {}
+
+void CParticleSystem::renderQuads() {}
+
+void CParticleSystem::setWind(float x, float y, float z) {
+    wind.x = x;
+    wind.y = y;
+    wind.z = z;
+}
+
+CVector3& CParticleSystem::getWind() { return wind; }
+
+void CParticleSystem::setGravity(float g) {
+    gravityStrength = g;
+    gravity.x = 0.0f;
+    gravity.y = -g;
+    gravity.z = 0.0f;
+}
+
+void CParticleSystem::setPosition(float x, float y, float z) {
+    position.x = x;
+    position.y = y;
+    position.z = z;
+}
+
+CVector3& CParticleSystem::getPosition() { return position; }
+
+void CParticleSystem::setLifeRange(int32_t min, int32_t max) {
+    lifeMin = min;
+    lifeMax = max;
+}
+
+void CParticleSystem::setColorAGBR(float a, float g, float b, float r) {
+    alpha = a;
+    green = g;
+    blue = b;
+    red = r;
+}
+
+void CParticleSystem::setColor(float r, float g, float b, float a) {
+    red = r;
+    green = g;
+    blue = b;
+    alpha = a;
+}
+
+void CParticleSystem::setSpreadX(int32_t min, int32_t max, float divisor) {
+    spreadMin[0] = min;
+    spreadMax[0] = max;
+    spreadDivisor[0] = divisor;
+}
+
+void CParticleSystem::setSpreadY(int32_t min, int32_t max, float divisor) {
+    spreadMin[1] = min;
+    spreadMax[1] = max;
+    spreadDivisor[1] = divisor;
+}
+
+void CParticleSystem::setSpreadZ(int32_t min, int32_t max, float divisor) {
+    spreadMin[2] = min;
+    spreadMax[2] = max;
+    spreadDivisor[2] = divisor;
+}
+
+void CParticleSystem::setVelocityX(uint32_t min, uint32_t max, float divisor) {
+    velocityMin[0] = min;
+    velocityMax[0] = max;
+    velocityDivisor[0] = divisor;
+}
+
+void CParticleSystem::setVelocityY(uint32_t min, uint32_t max, float divisor) {
+    velocityMin[1] = min;
+    velocityMax[1] = max;
+    velocityDivisor[1] = divisor;
+}
+
+void CParticleSystem::setVelocityZ(uint32_t min, uint32_t max, float divisor) {
+    velocityMin[2] = min;
+    velocityMax[2] = max;
+    velocityDivisor[2] = divisor;
+}
+
+void CParticleSystem::setPointSize(float size) { pointSize = size; }
+
+void CParticleSystem::setFading(bool value) { fading = value; }

@@ -1,0 +1,176 @@
+// The marten-inspect tool, run as a program: routing by file name, the JSON
+// line it prints, the PNG it writes and its exit status.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string kInspect = MARTEN_SOURCE_DIR "/marten-inspect";
+
+std::string quote(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+};
+
+Outcome run(const std::string& command) {
+    Outcome result;
+    std::FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    if (!pipe) return result;
+    char chunk[4096];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) result.out.append(chunk, got);
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class Inspect : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (access(kInspect.c_str(), X_OK) != 0) GTEST_SKIP() << "marten-inspect is not built";
+        char pattern[] = "/tmp/marten-inspect-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        if (run("convert -size 1x1 xc:red TGA:" + quote(path("probe.tga"))).status != 0)
+            GTEST_SKIP() << "ImageMagick's convert is missing";
+    }
+    void TearDown() override {
+        if (!dir.empty()) run("rm -rf " + quote(dir));
+    }
+    std::string path(const std::string& name) const { return dir + "/" + name; }
+
+    std::string make(const std::string& args, const std::string& format, const std::string& name) {
+        const std::string file = path(name);
+        EXPECT_EQ(run("convert rose: -crop 37x21+5+5 +repage " + args + " " + format + ":" + quote(file)).status, 0);
+        return file;
+    }
+
+    Outcome inspect(const std::string& arguments) { return run(quote(kInspect) + " " + arguments); }
+
+    std::string dir;
+};
+
+std::string decoded(const char* decoder, int channels, const char* firstRow) {
+    return std::string("{\"kind\":\"image\",\"decoder\":\"") + decoder +
+           "\",\"width\":37,\"height\":21,\"channels\":" + std::to_string(channels) + ",\"firstRow\":\"" +
+           firstRow + "\",\"error\":null}\n";
+}
+
+std::string rejected(const char* decoder, const std::string& errorJson) {
+    return std::string("{\"kind\":\"image\",\"decoder\":\"") + decoder +
+           "\",\"width\":null,\"height\":null,\"channels\":null,\"firstRow\":null,\"error\":" + errorJson + "}\n";
+}
+
+// The engine's routing: ".bmp" or ".pcx" anywhere in the name (case
+// matters), a name ending ".tga", everything else through SDL_image.
+TEST_F(Inspect, RoutesByNameAndReportsRowOrder) {
+    const std::string png = make("", "PNG", "rose.png");
+    const struct {
+        const char* format;
+        const char* name;
+        const char* args;
+        std::string expected;
+    } cases[] = {
+        {"TGA", "a.tga", "-type TrueColor", decoded("tga", 3, "bottom")},
+        {"TGA", "b.tga", "-type TrueColor -orient TopLeft", decoded("tga", 3, "top")},
+        {"TGA", "c.tga", "-alpha set -compress RLE", decoded("tga", 4, "bottom")},
+        {"BMP3", "d.bmp", "-type TrueColor", decoded("bmp", 3, "bottom")},
+        {"PCX", "e.pcx", "-colors 50 -type Palette", decoded("pcx", 3, "bottom")},
+        {"PNG", "f.png", "-alpha set", decoded("sdl_image", 4, "top")},
+        {"BMP3", "g.BMP", "-type TrueColor", decoded("sdl_image", 3, "top")},
+        {"PNG", "h.tga.png", "", decoded("sdl_image", 3, "top")},
+        {"BMP3", "i.bmp.tga", "-type TrueColor", decoded("bmp", 3, "bottom")},
+        {"PNG", "j.bmp.png", "", rejected("bmp", "\"" + path("j.bmp.png") + " is not a valid BMP file!\"")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = make(c.args, c.format, c.name);
+        const Outcome r = inspect(quote(file));
+        EXPECT_EQ(r.out, c.expected);
+        EXPECT_EQ(r.status, c.expected.find("\"error\":null") != std::string::npos ? 0 : 1);
+    }
+}
+
+// --png writes the picture upright whatever the decoder's row order; the
+// reference is ImageMagick's upright reading of the same file.
+TEST_F(Inspect, WritesUprightPng) {
+    const struct {
+        const char* format;
+        const char* name;
+        const char* args;
+    } cases[] = {
+        {"TGA", "bottom.tga", "-type TrueColor"},
+        {"TGA", "top.tga", "-type TrueColor -orient TopLeft"},
+        {"BMP3", "pic.bmp", "-type TrueColor"},
+        {"PCX", "pic.pcx", "-type TrueColor"},
+        {"PNG", "pic.png", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = make(c.args, c.format, c.name);
+        const std::string out = path(std::string(c.name) + ".out.png");
+        const Outcome r = inspect("--png " + quote(out) + " " + quote(file));
+        ASSERT_EQ(r.status, 0) << r.out;
+        const std::string upright = run("convert " + quote(file) + " -auto-orient -depth 8 rgb:-").out;
+        ASSERT_EQ(upright.size(), 37u * 21 * 3);
+        EXPECT_TRUE(run("convert " + quote(out) + " -depth 8 rgb:-").out == upright);
+    }
+}
+
+TEST_F(Inspect, RejectionsCarryTheEngineMessageAsJson) {
+    {
+        std::ofstream(path("deep.tga"), std::ios::binary)
+            .write("\0\0\2\0\0\0\0\0\0\0\0\0\1\0\1\0\x10\0\0\0", 20);
+        const Outcome r = inspect(quote(path("deep.tga")));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, rejected("tga", "\"Invalid texture information: " + path("deep.tga") + "\""));
+    }
+    {
+        // Quotes and backslashes in the name are escaped; the message's
+        // framing line feeds are not part of it.
+        const std::string odd = path("we\"ird\\name.tga");
+        const Outcome r = inspect(quote(odd));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, rejected("tga", "\"Could not open texture file: " + dir + "/we\\\"ird\\\\name.tga\""));
+    }
+    {
+        std::ofstream(path("text.pcx")) << "hello";
+        const Outcome r = inspect(quote(path("text.pcx")));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, rejected("pcx", "\"error: bad version number! (104)\""));
+    }
+    {
+        // Bytes that are not UTF-8 must not break the JSON.
+        const std::string latin = path("caf\xe9.bmp");
+        const Outcome r = inspect(quote(latin));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, rejected("bmp", "\"error: couldn't open \\\"" + dir + "/caf\\ufffd.bmp\\\"!\""));
+    }
+}
+
+TEST_F(Inspect, UsageErrors) {
+    const std::string file = make("", "PNG", "ok.png");
+    for (const std::string& arguments :
+         {std::string(""), std::string("--png"), "--bogus " + quote(file), quote(file) + " " + quote(file)}) {
+        SCOPED_TRACE(arguments);
+        const Outcome r = inspect(arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+}  // namespace

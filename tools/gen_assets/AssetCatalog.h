@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "AssetGroup.h"
+#include "FontSet.h"
+
+// Every picture and font sheet the applications load, with the size and
+// file kind their loaders expect.
+class AssetCatalog {
+public:
+    explicit AssetCatalog(const FontSet& fonts);
+
+    const std::vector<AssetGroup>& groups() const { return all; }
+
+private:
+    void add(std::vector<std::string> paths, int width, int height, FileKind kind,
+             std::function<std::vector<Canvas>()> make, std::vector<AssetCheck> checks);
+
+    std::vector<AssetGroup> all;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Canvas.h"
+#include "FontSet.h"
+
+// The engine logo every application shows in the bottom-right corner.
+class LogoArt {
+public:
+    static Canvas logo(const FontSet& fonts);
+};

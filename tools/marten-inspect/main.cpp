@@ -1,0 +1,213 @@
+// marten-inspect [--png OUT.png] FILE
+//
+// Decodes FILE with the engine's own image routing (a name containing ".bmp"
+// goes to the BMP reader, ".pcx" to the PCX reader, a name ending ".tga" to
+// the TGA loader, anything else to SDL_image) and prints one JSON object on
+// one line:
+//   {"kind":"image","decoder":"tga|bmp|pcx|sdl_image","width":W,"height":H,
+//    "channels":3|4,"firstRow":"bottom"|"top","error":null}
+// firstRow tells whether the first row of the pixels the engine uploads is
+// the picture's bottom or top row. A rejected file gives width, height,
+// channels and firstRow as null and "error" holding the engine's message
+// (without its surrounding line feeds). --png writes the decoded picture
+// upright, RGB or RGBA as decoded.
+//
+// Exit status: 0 decoded, 1 rejected (or the PNG could not be written: then
+// the decoded fields are filled and "error" says so), 2 usage error.
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "render/DecodedImage.h"
+#include "render/SdlImageDecoder.h"
+#include "render/TgaDecoder.h"
+#include "render/bmp.h"
+#include "render/pcx.h"
+
+namespace {
+
+const char* const kUsage = "usage: marten-inspect [--png OUT.png] FILE\n";
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Length of the valid UTF-8 sequence starting at text[i], 0 if there is none.
+size_t utf8Length(const std::string& text, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char c = byte(i);
+    size_t length = 0;
+    unsigned min = 0;
+    unsigned value = 0;
+    if (c >= 0xc2 && c <= 0xdf) { length = 2; min = 0x80; value = c & 0x1f; }
+    else if (c >= 0xe0 && c <= 0xef) { length = 3; min = 0x800; value = c & 0x0f; }
+    else if (c >= 0xf0 && c <= 0xf4) { length = 4; min = 0x10000; value = c & 0x07; }
+    else return 0;
+    if (i + length > text.size()) return 0;
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xc0) != 0x80) return 0;
+        value = (value << 6) | (byte(i + k) & 0x3f);
+    }
+    if (value < min || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff)) return 0;
+    return length;
+}
+
+// A JSON string literal; bytes that are not valid UTF-8 become U+FFFD.
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                    out += escaped;
+                } else {
+                    out += static_cast<char>(c);
+                }
+            }
+            ++i;
+            continue;
+        }
+        const size_t length = utf8Length(text, i);
+        if (length == 0) {
+            out += "\\ufffd";
+            ++i;
+        } else {
+            out.append(text, i, length);
+            i += length;
+        }
+    }
+    return out + "\"";
+}
+
+// The engine prints its messages framed by line feeds; the JSON holds the words.
+std::string trimLineFeeds(const std::string& text) {
+    const size_t first = text.find_first_not_of("\r\n");
+    if (first == std::string::npos) return std::string();
+    const size_t last = text.find_last_not_of("\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+bool writePng(const std::string& path, const DecodedImage& image) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        std::fclose(file);
+        return false;
+    }
+    const std::vector<uint8_t> upright = topRowFirstPixels(image);
+    std::vector<png_bytep> rows(static_cast<size_t>(image.height));
+    for (int y = 0; y < image.height; ++y)
+        rows[static_cast<size_t>(y)] = const_cast<png_bytep>(&upright[static_cast<size_t>(y) * image.rowBytes()]);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 image.channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
+}
+
+void printResult(const char* decoder, const DecodedImage& image, const std::string& error) {
+    std::string line = "{\"kind\":\"image\",\"decoder\":\"";
+    line += decoder;
+    line += "\",";
+    if (image.empty()) {
+        line += "\"width\":null,\"height\":null,\"channels\":null,\"firstRow\":null,";
+    } else {
+        line += "\"width\":" + std::to_string(image.width) + ",\"height\":" + std::to_string(image.height) +
+                ",\"channels\":" + std::to_string(image.channels) + ",\"firstRow\":\"" +
+                (image.bottomRowFirst ? "bottom" : "top") + "\",";
+    }
+    line += "\"error\":" + (error.empty() ? std::string("null") : jsonString(error)) + "}\n";
+    std::fputs(line.c_str(), stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string pngPath;
+    std::string file;
+    bool haveFile = false;
+    bool optionsDone = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (!optionsDone && arg == "--png") {
+            if (i + 1 >= argc) {
+                std::fputs(kUsage, stderr);
+                return 2;
+            }
+            pngPath = argv[++i];
+        } else if (!optionsDone && (arg == "--help" || arg == "-h")) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (!optionsDone && arg == "--") {
+            optionsDone = true;
+        } else if (!optionsDone && arg.size() > 1 && arg[0] == '-') {
+            std::fprintf(stderr, "marten-inspect: unknown option %s\n%s", arg.c_str(), kUsage);
+            return 2;
+        } else if (!haveFile) {
+            file = arg;
+            haveFile = true;
+        } else {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+    }
+    if (!haveFile || file.empty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+
+    // The engine's routing: substring tests first, case-sensitive.
+    const char* decoder = "sdl_image";
+    DecodedImage image;
+    if (file.find(".bmp") != std::string::npos) {
+        decoder = "bmp";
+        image = bmp::decodeFile(file).toDecodedImage();
+    } else if (file.find(".pcx") != std::string::npos) {
+        decoder = "pcx";
+        image = pcx::decodeFile(file).toDecodedImage();
+    } else if (endsWith(file, ".tga")) {
+        decoder = "tga";
+        image = decodeTGAFile(file);
+    } else {
+        image = SdlImageDecoder::decodeFile(file);
+    }
+
+    if (image.empty()) {
+        const std::string error = trimLineFeeds(image.error);
+        printResult(decoder, image, error.empty() ? std::string("rejected") : error);
+        return 1;
+    }
+    if (!pngPath.empty() && !writePng(pngPath, image)) {
+        printResult(decoder, image, "could not write " + pngPath);
+        return 1;
+    }
+    printResult(decoder, image, std::string());
+    return 0;
+}
