@@ -94,6 +94,14 @@ bool CFont::print(float x, float y, unsigned char set, float r, float g, float b
 
     glBindTexture(GL_TEXTURE_2D, loader->texID);
     const int s = (set == 2 || set == 3) ? set - 2 : set;
+    // Codes whose list lies outside this font's 256 would call another
+    // font's lists (they are numbered in one space): leave them out.
+    std::string glyphs;
+    glyphs.reserve(text.size());
+    for (unsigned char c : text) {
+        const int cell = c - 32 + 128 * s;
+        if (cell >= 0 && cell < 256) glyphs += static_cast<char>(c);
+    }
     const int passes = (set == 2 || set == 3) ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass) {
         glLoadIdentity();
@@ -107,7 +115,7 @@ bool CFont::print(float x, float y, unsigned char set, float r, float g, float b
         } else {
             glColor4f(r, g, b, a);
         }
-        glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
+        glCallLists(static_cast<GLsizei>(glyphs.size()), GL_UNSIGNED_BYTE, glyphs.data());
         if (shader && *shader) (*shader)->unbind();
     }
 

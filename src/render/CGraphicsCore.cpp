@@ -20,7 +20,16 @@ bool CGraphicsCore::init(int w, int h, int depth, bool fullscreen, bool mode2D) 
     height = h;
     bpp = depth;
     mode3D = !mode2D;
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+    // OpenGL windows come only from the X11 driver; without this SDL falls
+    // back to text-mode drivers that take over the terminal.
+    if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_putenv(const_cast<char*>("SDL_VIDEODRIVER=x11"));
+    int status = SDL_Init(SDL_INIT_VIDEO);
+    // A busy X server can refuse a connection for a moment: try a few times.
+    for (int attempt = 0; status < 0 && attempt < 10; ++attempt) {
+        SDL_Delay(100);
+        status = SDL_Init(SDL_INIT_VIDEO);
+    }
+    if (status < 0) {
         std::printf("Error: SDL Could not be initialized: '%s'\n", SDL_GetError());
         SDL_Quit();
         return false;

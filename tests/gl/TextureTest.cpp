@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "GlTestSupport.h"
+#include "SpriteTestFiles.h"
+#include "core/CPngWriter.h"
+#include "render/CGraphicsCore.h"
+#include "render/CTexture.h"
+#include "render/CTextureManager.h"
+
+namespace {
+
+// A picture in four coloured quarters: red top-left, green top-right, blue
+// bottom-left, white bottom-right.
+std::string writeQuarters(const std::string& dir, const std::string& name, int size) {
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const bool top = y < size / 2, left = x < size / 2;
+            uint8_t r = 255, g = 255, b = 255;
+            if (top && left) g = b = 0;
+            else if (top) r = b = 0;
+            else if (left) r = g = 0;
+            pixels.insert(pixels.end(), {r, g, b, 255});
+        }
+    }
+    const std::string path = dir + "/" + name;
+    EXPECT_TRUE(CPngWriter::write(path, size, size, 4, pixels));
+    return path;
+}
+
+bool near(const std::array<int, 4>& p, int r, int g, int b) {
+    return std::abs(p[0] - r) <= 2 && std::abs(p[1] - g) <= 2 && std::abs(p[2] - b) <= 2;
+}
+
+class TextureTest : public testing::Test {
+protected:
+    void SetUp() override {
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        graphicsCore->begin2D();
+        glLoadIdentity();
+        glDisable(GL_SCISSOR_TEST);
+        clearFrame();
+    }
+    void TearDown() override {
+        graphicsCore->end2D();
+        glDisable(GL_BLEND);
+        glDisable(GL_TEXTURE_2D);
+    }
+    SpriteTestFiles files;
+};
+
+TEST_F(TextureTest, DrawsUprightWithItsTopLeftCornerAtThePosition) {
+    CTexture texture(writeQuarters(files.dir, "q.png", 4));
+    ASSERT_NE(texture.id, 0u);
+    EXPECT_EQ(texture.getWidth(), 4.0f);
+    texture.draw(10, 10, 8, 0, 1, 1, 1, 1);  // 32 x 32 on screen
+    EXPECT_TRUE(near(readPixel(18, 18), 255, 0, 0));
+    EXPECT_TRUE(near(readPixel(34, 18), 0, 255, 0));
+    EXPECT_TRUE(near(readPixel(18, 34), 0, 0, 255));
+    EXPECT_TRUE(near(readPixel(34, 34), 255, 255, 255));
+    EXPECT_TRUE(near(readPixel(9, 9), 0, 0, 0));
+    EXPECT_TRUE(near(readPixel(43, 43), 0, 0, 0));
+    // The draw leaves white as the current colour and no program bound.
+    GLfloat color[4];
+    glGetFloatv(GL_CURRENT_COLOR, color);
+    EXPECT_EQ(color[0], 1.0f);
+    EXPECT_EQ(color[2], 1.0f);
+    GLint program = -1;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    EXPECT_EQ(program, 0);
+}
+
+TEST_F(TextureTest, ColourMultipliesAndTheFieldFormUsesItsOwnPlaceAndAlpha) {
+    CTexture texture(writeQuarters(files.dir, "q.png", 4), 1.0f);
+    texture.draw(CVector2(0, 0), 8, 0, 0.5f, 1, 1, 1);
+    EXPECT_TRUE(near(readPixel(24, 24), 128, 255, 255));
+    texture.x = 100;
+    texture.y = 50;
+    texture.setWidth(64);
+    texture.setHeight(64);
+    texture.draw();
+    // Drawn at its own place, at the changed size.
+    EXPECT_TRUE(near(readPixel(116, 66), 255, 0, 0));
+    EXPECT_TRUE(near(readPixel(148, 98), 255, 255, 255));
+    EXPECT_TRUE(near(readPixel(166, 116), 0, 0, 0));
+}
+
+TEST_F(TextureTest, RegionShowsThePartItNames) {
+    CTexture texture(writeQuarters(files.dir, "q64.png", 64));
+    // The bottom-right quarter of a 64 x 64 picture, as a 32 x 32 quad.
+    texture.drawRegion(200, 200, TextureRegion{0.5f, 1, 0, 0.5f}, 1, 0, 1, 1, 1, 1);
+    EXPECT_TRUE(near(readPixel(201, 201), 255, 255, 255));
+    EXPECT_TRUE(near(readPixel(230, 230), 255, 255, 255));
+    EXPECT_TRUE(near(readPixel(233, 216), 0, 0, 0));
+    EXPECT_TRUE(near(readPixel(216, 233), 0, 0, 0));
+    // The top half, full width: red over green, 64 x 32.
+    texture.drawRegion(CVector2(300, 200), TextureRegion{1, 1, 0.5f, 0}, 1, 0, 1, 1, 1, 1);
+    EXPECT_TRUE(near(readPixel(310, 210), 255, 0, 0));
+    EXPECT_TRUE(near(readPixel(350, 210), 0, 255, 0));
+    EXPECT_TRUE(near(readPixel(310, 235), 0, 0, 0));
+}
+
+TEST_F(TextureTest, RotationIsComposedOutsideThePositionTranslation) {
+    CTexture texture(writeQuarters(files.dir, "q.png", 4));
+    // A vertex v ends at R(v + position + d) - d, d the half size (2, 2): a
+    // quarter turn moves the 4 x 4 quad from [0, 4) to x in [-8, -4), y in
+    // [0, 4), and red (top-left) to its top-right corner.
+    glLoadIdentity();
+    glTranslatef(100, 100, 0);
+    texture.draw(0, 0, 1, 90, 1, 1, 1, 1);
+    glLoadIdentity();
+    int lit = 0;
+    for (int y = 96; y < 108; ++y)
+        for (int x = 88; x < 108; ++x) {
+            const auto p = readPixel(x, y);
+            const bool inside = x >= 92 && x < 96 && y >= 100 && y < 104;
+            if (p[0] + p[1] + p[2] > 0) {
+                ++lit;
+                EXPECT_TRUE(inside) << x << "," << y;
+            }
+        }
+    EXPECT_EQ(lit, 16);
+    EXPECT_TRUE(near(readPixel(95, 100), 255, 0, 0));
+    EXPECT_TRUE(near(readPixel(92, 103), 255, 255, 255));
+    // Angle 0 or -0: no rotation at all.
+    clearFrame();
+    glTranslatef(100, 100, 0);
+    texture.draw(0, 0, 1, -0.0f, 1, 1, 1, 1);
+    glLoadIdentity();
+    EXPECT_TRUE(near(readPixel(100, 100), 255, 0, 0));
+}
+
+TEST_F(TextureTest, MissingFileLeavesAnEmptyTextureThatStillDraws) {
+    testing::internal::CaptureStdout();
+    CTexture texture(files.dir + "/none.png");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "\nLoading Texture: " + files.dir + "/none.png\nFailed to load the image: " + files.dir +
+                       "/none.png\n");
+    EXPECT_EQ(texture.id, 0u);
+    EXPECT_TRUE(texture.fileName.empty());
+    texture.draw(0, 0, 1, 0, 1, 1, 1, 1);
+    texture.drawRegion(0, 0, TextureRegion{1, 1, 0, 0}, 2, 45, 1, 1, 1, 1);
+    texture.draw();
+}
+
+TEST_F(TextureTest, ManagerRegistersByNameAndReloads) {
+    const std::string path = writeQuarters(files.dir, "q.png", 4);
+    const int before = textureManager->getTextureCount();
+    CTexture a(path), b(path);
+    EXPECT_NE(a.id, b.id);
+    EXPECT_EQ(textureManager->getTextureCount(), before + 2);
+    textureManager->addTexture(&a);
+    EXPECT_EQ(textureManager->getTextureCount(), before + 2);
+    CTexture empty;
+    textureManager->addTexture(&empty);  // id 0, not loaded from a file
+    const GLuint oldA = a.id;
+    testing::internal::CaptureStdout();
+    textureManager->reloadAll();
+    testing::internal::GetCapturedStdout();
+    EXPECT_NE(a.id, oldA);
+    EXPECT_EQ(empty.id, 0u);
+    EXPECT_EQ(textureManager->getTextureCount(), before + 3);
+}
+
+}
