@@ -195,6 +195,7 @@ bool CRunner::attachInput(std::string* message) {
                     recordedX = *x;
                     recordedY = *y;
                     std::fprintf(recordFile, "%ld mouse %d %d\n", inputPass, *x, *y);
+                    std::fflush(recordFile);
                 }
             });
     }

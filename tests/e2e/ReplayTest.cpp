@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,17 +29,23 @@ void writeFile(const std::string& path, const std::string& text) { std::ofstream
 
 // Records a run of `app` with real X input that ends with Escape, replays
 // it, and compares console output, log and final screenshot byte for byte.
-void recordAndReplay(const std::string& app, const std::string& readyLine, const std::string& xdotoolActions) {
+void recordAndReplay(const std::string& app, const std::string& xdotoolActions) {
     MartenProcess recording;
     const std::string record = recording.dir() + "/input.txt";
     const std::string first = recording.dir() + "/recorded.png";
     recording.start({"--app", app, "--frames", "20000", "--fixed-step", "20", "--seed", "3", "--record", record,
                      "--screenshot", first});
-    ASSERT_TRUE(recording.waitForOutput(readyLine, 30)) << recording.output();
+    // The first pass of the main loop writes the pointer position: from then
+    // on the application takes input.
+    for (int i = 0; i < 600 && readBytes(record).find(" mouse ") == std::string::npos; ++i) usleep(50000);
+    ASSERT_NE(readBytes(record).find(" mouse "), std::string::npos) << recording.output();
     const unsigned long window = findWindow(recording.pid(), 30);
     ASSERT_NE(window, 0ul);
     const std::string id = std::to_string(window);
-    shell("xdotool mousemove --window " + id + " 300 300 windowfocus --sync " + id + " " + xdotoolActions +
+    // "%1" in the actions stands for the window.
+    std::string actions = xdotoolActions;
+    for (auto at = actions.find("%1"); at != std::string::npos; at = actions.find("%1")) actions.replace(at, 2, id);
+    shell("xdotool mousemove --window " + id + " 300 300 windowfocus --sync " + id + " " + actions +
           " sleep 0.2 key Escape");
     ASSERT_EQ(recording.wait(120), 0) << recording.errors();
     const std::string recorded = readBytes(record);
@@ -59,8 +67,27 @@ void recordAndReplay(const std::string& app, const std::string& readyLine, const
 }
 
 TEST(Replay, ParticleDemoReplaysToTheSameScreenshot) {
-    recordAndReplay("particle2d", "Loading Texture: Data/moveWindow.png",
-                    "mousemove_relative 40 20 keydown Left sleep 0.3 keyup Left key Right");
+    recordAndReplay("particle2d", "mousemove_relative 40 20 keydown Left sleep 0.3 keyup Left key Right");
+}
+
+TEST(Replay, ScrollingDemosReplayMouseAndKeys) {
+    const std::string actions =
+        "sleep 0.5 keydown Right sleep 0.3 keyup Right mousemove_relative -- -300 0 sleep 0.3 "
+        "mousemove_relative 200 0 keydown Up sleep 0.3 keyup Up key q";
+    for (const char* app : {"simple-parallax", "parallax", "cogclash"}) recordAndReplay(app, actions);
+}
+
+TEST(Replay, TerritoryGameReplaysItsMoves) {
+    recordAndReplay("territory",
+                    "sleep 0.5 keydown Right sleep 0.5 keyup Right keydown Up sleep 0.5 keyup Up "
+                    "keydown Left sleep 0.3 keyup Left");
+}
+
+TEST(Replay, GuiDragsAndClicksReplay) {
+    // Drag the window by its title bar, then click on a control.
+    recordAndReplay("gui",
+                    "sleep 0.5 mousemove --window %1 300 90 mousedown 1 mousemove --window %1 340 110 "
+                    "sleep 0.2 mouseup 1 mousemove --window %1 200 400 click 1 sleep 0.2");
 }
 
 TEST(Replay, HandWrittenFileRunsToItsEnd) {
