@@ -174,3 +174,32 @@ TEST_F(Inspect, UsageErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every picture the applications load decodes, and the engine's picture is
+// ImageMagick's, pixel for pixel.
+TEST_F(Inspect, DecodesTheWholeAssetTreeLikeImageMagick) {
+    const std::string data = MARTEN_SOURCE_DIR "/Data";
+    if (access(data.c_str(), R_OK) != 0) GTEST_SKIP() << "Data/ has not been generated";
+    const Outcome list = run("find " + quote(data) + " -type f \\( -name '*.png' -o -name '*.tga' -o -name '*.bmp' "
+                             "-o -name '*.pcx' \\) | sort");
+    int files = 0;
+    size_t start = 0;
+    while (start < list.out.size()) {
+        const size_t end = list.out.find('\n', start);
+        const std::string file = list.out.substr(start, end - start);
+        start = end == std::string::npos ? list.out.size() : end + 1;
+        if (file.empty()) continue;
+        ++files;
+        const Outcome result = inspect("--png " + quote(path("out.png")) + " " + quote(file));
+        EXPECT_EQ(result.status, 0) << file << ": " << result.out;
+        EXPECT_NE(result.out.find("\"error\":null"), std::string::npos) << file;
+        const Outcome ours = run("convert " + quote(path("out.png")) + " -depth 8 rgba:- | md5sum");
+        const Outcome theirs = run("convert " + quote(file) + " -auto-orient -depth 8 rgba:- | md5sum");
+        EXPECT_EQ(ours.out, theirs.out) << file;
+    }
+    EXPECT_GT(files, 30);
+}
+
+}
