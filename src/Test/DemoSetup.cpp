@@ -8,6 +8,7 @@
 #include "render/CGraphicsCore.h"
 #include "render/CTexture.h"
 #include "scene2d/CGameObject.h"
+#include "scene2d/CGameObjectManager.h"
 #include "scene2d/CParallaxScroll.h"
 #include "scene3d/C3DGameObjectManager.h"
 
@@ -40,6 +41,13 @@ void finishFrame(CTexture& logo) {
     logo.draw();
     graphicsCore->end2D();
     CRunner::swapBuffers();
+}
+
+void addSampleObjects(std::unique_ptr<CGameObject2D>& objectA, std::unique_ptr<CGameObject2D>& objectB) {
+    objectA = std::make_unique<CGameObject2D>("Data/Sprite/sample", 1, 100, 200, 999);
+    objectB = std::make_unique<CGameObject2D>("Data/Sprite/sample", 1, 200, 220, 998);
+    gameObjectManager2D->addObject(*objectA);
+    gameObjectManager2D->addObject(*objectB);
 }
 
 void printScrollTexts(const std::string& title) {

@@ -17,6 +17,9 @@ void common();
 std::unique_ptr<CTexture> loadLogo();
 // Draws the logo in 2D state and shows the frame.
 void finishFrame(CTexture& logo);
+// The two sample sprite objects of the scrolling demos, added to the 2D
+// object manager.
+void addSampleObjects(std::unique_ptr<CGameObject2D>& objectA, std::unique_ptr<CGameObject2D>& objectB);
 // The three help lines of the scrolling demos.
 void printScrollTexts(const std::string& title);
 // True when the pass took an event and it was Escape or the quit request.

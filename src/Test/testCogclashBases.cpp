@@ -6,7 +6,6 @@
 #include "core/Engine.h"
 #include "render/CTexture.h"
 #include "scene2d/CGameObject.h"
-#include "scene2d/CGameObjectManager.h"
 #include "scene2d/CParallaxScroll.h"
 
 testCogclashBases::testCogclashBases() = default;
@@ -25,10 +24,7 @@ void testCogclashBases::init() {
     scroller->setLayer1Speed(195);
     scroller->setLayer2Speed(355);
     scroller->setLayer3Speed(95);
-    objectA = std::make_unique<CGameObject2D>("Data/Sprite/sample", 1, 100, 200, 999);
-    objectB = std::make_unique<CGameObject2D>("Data/Sprite/sample", 1, 200, 220, 998);
-    gameObjectManager2D->addObject(*objectA);
-    gameObjectManager2D->addObject(*objectB);
+    DemoSetup::addSampleObjects(objectA, objectB);
 }
 
 void testCogclashBases::run() {

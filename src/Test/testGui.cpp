@@ -9,6 +9,7 @@
 #include "core/CUtils.h"
 #include "core/Engine.h"
 #include "input/CEventManager.h"
+#include "Test/DemoSetup.h"
 #include "render/CFont.h"
 #include "render/CFontManager.h"
 #include "render/CGraphicsCore.h"
@@ -16,16 +17,7 @@
 testGui::testGui() : wasDragging(false) {}
 
 void testGui::init() {
-    graphicsCore->setDepthSize(16);
-    graphicsCore->setStencilSize(8);
-    graphicsCore->enableAnisotropic();
-    engine->setVideoMode(1024, 768, 16, false, true);
-    graphicsCore->enableShadows(false);
-    graphicsCore->setShadowType(SHADOW_MAP);
-    graphicsCore->showCursor(true);
-    graphicsCore->setMousePointer("Data/MousePointer.png");
-    graphicsCore->setMoveCursor("Data/moveWindow.png");
-    engine->showFPS(true);
+    DemoSetup::common();
     sample.initMainMenu();
     // The texture loader leaves its last line open; the GUI reports start on a fresh one.
     std::printf("\n");

@@ -11,7 +11,6 @@
 #include "scene2d/CCamera2D.h"
 #include "scene2d/CCameraManager.h"
 #include "scene2d/CGameObject.h"
-#include "scene2d/CGameObjectManager.h"
 #include "scene2d/CParallaxScroll.h"
 #include "scene3d/CParticleSystem.h"
 
@@ -40,10 +39,7 @@ void testParallax::init() {
     scroller->setLayer1Speed(195);
     scroller->setLayer2Speed(355);
     scroller->setLayer3Speed(95);
-    objectA = std::make_unique<CGameObject2D>("Data/Sprite/sample", 1, 100, 200, 999);
-    objectB = std::make_unique<CGameObject2D>("Data/Sprite/sample", 1, 200, 220, 998);
-    gameObjectManager2D->addObject(*objectA);
-    gameObjectManager2D->addObject(*objectB);
+    DemoSetup::addSampleObjects(objectA, objectB);
     fade = std::make_unique<CPictureFade>();
     fade->load("Data/fade/cogclash2.png", 1.0f);
 }

@@ -7,7 +7,6 @@
 #include "render/CGraphicsCore.h"
 #include "render/CTexture.h"
 #include "scene2d/CGameObject.h"
-#include "scene2d/CGameObjectManager.h"
 #include "scene2d/CSimpleParallaxScroll.h"
 
 testSimpleParallax::testSimpleParallax() = default;
@@ -29,10 +28,7 @@ void testSimpleParallax::init() {
     scroller->setLayer2Speed(195);
     scroller->setLayer3Speed(95);
     scroller->shiftLayer(2, 2);
-    objectA = std::make_unique<CGameObject2D>("Data/Sprite/sample", 1, 100, 200, 999);
-    objectB = std::make_unique<CGameObject2D>("Data/Sprite/sample", 1, 200, 220, 998);
-    gameObjectManager2D->addObject(*objectA);
-    gameObjectManager2D->addObject(*objectB);
+    DemoSetup::addSampleObjects(objectA, objectB);
 }
 
 void testSimpleParallax::run() {

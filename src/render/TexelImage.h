@@ -32,4 +32,12 @@ struct TexelImage {
 // Makes a mipmapped OpenGL texture of the texels; 0 for an empty image.
 unsigned int uploadTexelImage(const TexelImage& image);
 
+// Reads a whole file and decodes it with `decode`; a file that cannot be
+// read gives the readers' shared "couldn't open" message.
+TexelImage decodeTexelFile(const std::string& path,
+                           TexelImage (*decode)(const uint8_t* data, size_t size, const std::string& path));
+
+// Prints the image's error and warning, as the readers report them, and passes it on.
+TexelImage reportTexelImage(TexelImage image);
+
 #endif

@@ -225,22 +225,9 @@ TexelImage decode(const uint8_t* data, size_t size, const std::string& path) {
     return image;
 }
 
-TexelImage decodeFile(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (!readFileBytes(path, bytes)) {
-        TexelImage image;
-        image.error = formatMessage("error: couldn't open \"%s\"!\n", path.c_str());
-        return image;
-    }
-    return decode(bytes.data(), bytes.size(), path);
-}
+TexelImage decodeFile(const std::string& path) { return decodeTexelFile(path, &decode); }
 
-TexelImage read(const std::string& path) {
-    TexelImage image = decodeFile(path);
-    if (!image.error.empty()) std::fputs(image.error.c_str(), stdout);
-    if (!image.warning.empty()) std::fputs(image.warning.c_str(), stdout);
-    return image;
-}
+TexelImage read(const std::string& path) { return reportTexelImage(decodeFile(path)); }
 
 unsigned int upload(const TexelImage& image) {
     return uploadTexelImage(image);
