@@ -11,6 +11,7 @@
 #include "render/bmp.h"
 #include "render/pcx.h"
 #include "render/SdlImageDecoder.h"
+#include "render/TextureUpload.h"
 
 namespace {
 // The frame clock is shared by every caller.
@@ -230,11 +231,8 @@ GLuint CUtils::loadTexture(const std::string& path) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAniso);
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAniso);
     }
-    // Rows are tightly packed: alignment 1 for the upload itself.
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLenum fmt = image.channels == 4 ? GL_RGBA : GL_RGB;
-    gluBuild2DMipmaps(GL_TEXTURE_2D, fmt, image.width, image.height, fmt, GL_UNSIGNED_BYTE, image.pixels.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    uploadWithMipmaps(static_cast<GLint>(fmt), image.width, image.height, fmt, image.pixels.data());
     return id;
 }
 
@@ -245,10 +243,9 @@ GLuint CUtils::loadBMPTexture(const std::string& path) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const GLenum fmt = image.channels == 4 ? GL_RGBA : GL_RGB;
-    gluBuild2DMipmaps(GL_TEXTURE_2D, fmt, image.width, image.height, fmt, GL_UNSIGNED_BYTE, image.data.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const GLenum fmt = image.channels == 4 ? GL_RGBA : GL_RGB;
+    uploadWithMipmaps(static_cast<GLint>(fmt), image.width, image.height, fmt, image.data.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     if (graphicsCore && graphicsCore->isAnisotropicEnabled()) {

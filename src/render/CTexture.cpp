@@ -7,6 +7,7 @@
 #include "render/CTextureManager.h"
 #include "render/DecodedImage.h"
 #include "render/SdlImageDecoder.h"
+#include "render/TextureUpload.h"
 
 namespace {
 const TextureRegion wholeTexture = {1, 1, 0, 0};
@@ -68,10 +69,7 @@ void CTexture::createFromImage(const DecodedImage& image) {
     height = static_cast<float>(image.height);
     if (!image.pixels.empty()) {
         const GLenum fmt = image.channels == 4 ? GL_RGBA : GL_RGB;
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gluBuild2DMipmaps(GL_TEXTURE_2D, fmt, image.width, image.height, fmt, GL_UNSIGNED_BYTE,
-                          image.pixels.data());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        uploadWithMipmaps(static_cast<GLint>(fmt), image.width, image.height, fmt, image.pixels.data());
     }
     if (textureManager) textureManager->addTexture(this);
 }

@@ -2,6 +2,7 @@
 
 #include "core/EngineGlobals.h"
 #include "render/CGraphicsCore.h"
+#include "render/TextureUpload.h"
 
 DecodedImage TexelImage::toDecodedImage() const {
     DecodedImage image;
@@ -28,14 +29,8 @@ unsigned int uploadTexelImage(const TexelImage& image) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy);
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAnisotropy);
     }
-    // The texel rows are tightly packed: upload with byte alignment, then
-    // leave the alignment at 4 as the rest of the engine expects.
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, image.components, image.width, image.height, 0,
-                 static_cast<GLenum>(image.format), GL_UNSIGNED_BYTE, image.texels.data());
-    gluBuild2DMipmaps(GL_TEXTURE_2D, image.components, image.width, image.height,
-                      static_cast<GLenum>(image.format), GL_UNSIGNED_BYTE, image.texels.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    uploadWithMipmaps(image.components, image.width, image.height, static_cast<GLenum>(image.format),
+                      image.texels.data());
     return id;
 }
 

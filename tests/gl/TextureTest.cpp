@@ -131,6 +131,19 @@ TEST_F(TextureTest, RotationIsComposedOutsideThePositionTranslation) {
     EXPECT_TRUE(near(readPixel(100, 100), 255, 0, 0));
 }
 
+TEST_F(TextureTest, OddSizedPicturesAreDrawnPixelForPixel) {
+    // 7 x 3, each column its own grey: a rescale to a power of two would blend them.
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x) pixels.insert(pixels.end(), {uint8_t(x * 40), uint8_t(x * 40), uint8_t(x * 40)});
+    const std::string path = files.dir + "/odd.png";
+    ASSERT_TRUE(CPngWriter::write(path, 7, 3, 3, pixels));
+    CTexture texture(path);
+    ASSERT_EQ(texture.getWidth(), 7.0f);
+    texture.draw(50, 60, 1, 0, 1, 1, 1, 1);
+    for (int x = 0; x < 7; ++x) EXPECT_NEAR(readPixel(50 + x, 61)[0], x * 40, 1) << "column " << x;
+}
+
 TEST_F(TextureTest, MissingFileLeavesAnEmptyTextureThatStillDraws) {
     testing::internal::CaptureStdout();
     CTexture texture(files.dir + "/none.png");
