@@ -131,6 +131,7 @@ void CPixelBuffer::fillHorizontal(const CLine& line, const CLineHead& head) {
                 paintToNearerSideEdge(hits[count - 1], head, EDGE_FILL_COLOR, false);
         }
     }
+    flushWords();
 }
 
 void CPixelBuffer::fillVertical(const CLine& line, const CLineHead& head) {
@@ -162,6 +163,7 @@ void CPixelBuffer::fillVertical(const CLine& line, const CLineHead& head) {
             }
         }
     }
+    flushWords();
 }
 
 void CPixelBuffer::eraseLine(CLine& line) {
@@ -180,7 +182,10 @@ bool CPixelBuffer::isOnBorder(const CVector2& p) {
     return true;
 }
 
-void CPixelBuffer::setMessageSink(MessageSink s) { sink = std::move(s); }
+void CPixelBuffer::setMessageSink(MessageSink s) {
+    flushWords();
+    sink = std::move(s);
+}
 
 CPixelBuffer::Color CPixelBuffer::getPixel(unsigned int x, unsigned int y) const {
     if (x >= width || y >= height) return {0, 0, 0};
@@ -189,8 +194,19 @@ CPixelBuffer::Color CPixelBuffer::getPixel(unsigned int x, unsigned int y) const
 }
 
 void CPixelBuffer::say(const std::string& word) {
-    if (sink) sink(word);
-    else std::printf("%s\n", word.c_str());
+    if (sink) {
+        sink(word);
+        return;
+    }
+    pendingWords += word;
+    pendingWords += '\n';
+}
+
+void CPixelBuffer::flushWords() {
+    if (pendingWords.empty()) return;
+    std::fwrite(pendingWords.data(), 1, pendingWords.size(), stdout);
+    std::fflush(stdout);
+    pendingWords.clear();
 }
 
 void CPixelBuffer::setPixel(unsigned int x, unsigned int y, const Color& c) { setPixel(x, y, c[0], c[1], c[2]); }

@@ -58,6 +58,7 @@ public:
 
 private:
     void say(const std::string& word);
+    void flushWords();
     void setPixel(unsigned int x, unsigned int y, const Color& c);
     void paintRow(const CVector2& a, const CVector2& b, const Color& c);
     void paintColumn(const CVector2& a, const CVector2& b, const Color& c);
@@ -70,6 +71,9 @@ private:
     int lastBorder;
 
     MessageSink sink;
+    // A scan may say thousands of words; they reach standard output in one
+    // write at the end of the scan instead of one write per line.
+    std::string pendingWords;
 };
 
 #endif

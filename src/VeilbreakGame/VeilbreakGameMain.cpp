@@ -1,5 +1,6 @@
 #include "VeilbreakGame/VeilbreakGameMain.h"
 
+#include "Test/DemoSetup.h"
 #include "VeilbreakGame/CGameManager.h"
 #include "core/CRunner.h"
 #include "core/Engine.h"
@@ -12,21 +13,8 @@ VeilbreakGameMain::VeilbreakGameMain() = default;
 VeilbreakGameMain::~VeilbreakGameMain() = default;
 
 void VeilbreakGameMain::init() {
-    graphicsCore->setDepthSize(16);
-    graphicsCore->setStencilSize(8);
-    graphicsCore->enableAnisotropic();
-    engine->setVideoMode(1024, 768, 16, false, true);
-    graphicsCore->enableShadows(false);
-    graphicsCore->setShadowType(SHADOW_MAP);
-    graphicsCore->showCursor(true);
-    graphicsCore->setMousePointer("Data/MousePointer.png");
-    graphicsCore->setMoveCursor("Data/moveWindow.png");
-    engine->showFPS(true);
-
-    logo = std::make_unique<CTexture>("Data/Logo/mwxlogo.png");
-    logo->x = static_cast<float>(graphicsCore->getWidth() - 5) - logo->width;
-    logo->y = static_cast<float>(graphicsCore->getHeight() - 5) - logo->height;
-
+    DemoSetup::common();
+    logo = DemoSetup::loadLogo();
     gameManager = std::make_unique<CGameManager>();
 }
 
@@ -52,8 +40,5 @@ void VeilbreakGameMain::render() {
     // The board's bottom row starts here; its rows go up the screen.
     glRasterPos2i(50, 700);
     gameManager->draw();
-    graphicsCore->begin2D();
-    logo->draw();
-    graphicsCore->end2D();
-    CRunner::swapBuffers();
+    DemoSetup::finishFrame(*logo);
 }

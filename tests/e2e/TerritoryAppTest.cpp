@@ -76,12 +76,14 @@ std::string repeat(const std::string& text, int times) {
 }
 
 // The game's words: everything from the first fill on, up to the runner's
-// closing line.
+// closing line, without the empty lines the engine may print on its way out.
 std::string gameWords(const std::string& output) {
     const size_t start = output.find("Fillrectangle...");
     if (start == std::string::npos) return "";
     const size_t end = output.find("Screenshot saved to ", start);
-    return output.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string words = output.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    while (words.size() >= 2 && words.compare(words.size() - 2, 2, "\n\n") == 0) words.pop_back();
+    return words;
 }
 
 // The game running under the runner with a screenshot of its last frame,
@@ -91,7 +93,8 @@ protected:
     void SetUp() override {
         shotPath = process.dir() + "/territory.png";
         process.start({"--app", "territory", "--fixed-step", "20", "--seed", "1", "--screenshot", shotPath});
-        ASSERT_TRUE(process.waitForOutput("Data/Logo/mwxlogo.png", 30)) << process.output() << process.errors();
+        // The loader lines end only when the next one starts.
+        ASSERT_TRUE(process.waitForOutput("Loading Texture: Data/moveWindow.png", 30)) << process.output() << process.errors();
         window = findWindow(process.pid(), 10);
         ASSERT_NE(window, 0ul);
         id = std::to_string(window);
@@ -161,13 +164,20 @@ TEST_F(TerritoryApp, HoldingUpClimbsToTheTopAndClaimsTheRightHalf) {
     ASSERT_TRUE(reached) << process.output();
     Shot shot;
     quitAndReadShot(shot);
-    // Moves past the top edge repeat the same scans and paint nothing new.
-    const std::string first = "Fillrectangle...\n" + repeat("Cumi 1....\njobb\n", 599) + "Fillrectangle...vertically\n";
-    EXPECT_EQ(gameWords(process.output()).substr(0, first.size()), first);
-    EXPECT_TRUE(boardIs(shot, [](int x, int y) {
-        if (x == 300) return PAIRS;
+    // Every move from the top edge on repeats the same scans: the rows from
+    // x 300 rightwards, and column 300 pairwise only while its hit count is
+    // even, so the column shows the pair colour after an odd number of scans
+    // and the row colour (painted over it) after an even number.
+    const std::string scan = "Fillrectangle...\n" + repeat("Cumi 1....\njobb\n", 599) + "Fillrectangle...vertically\n";
+    const std::string words = gameWords(process.output());
+    const size_t scans = words.size() / scan.size();
+    ASSERT_GE(scans, 1u);
+    EXPECT_EQ(words, repeat(scan, static_cast<int>(scans)));
+    const Color column = scans % 2 == 1 ? PAIRS : ROW;
+    EXPECT_TRUE(boardIs(shot, [column](int x, int y) {
+        if (x == 300) return y == 0 ? PAIRS : column;
         return y > 0 && x > 300 ? ROW : EMPTY;
-    }));
+    })) << scans << " scans";
 }
 
 TEST_F(TerritoryApp, TwoArrowsHeldTogetherMoveNothing) {

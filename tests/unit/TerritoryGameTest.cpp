@@ -160,6 +160,12 @@ TEST_F(TerritoryGame, ClimbingToTheTopEdgeClaimsTheRightHalf) {
     for (unsigned int y = 1; y < 600; ++y) expected.row(y, 301, 599, ROW);
     expected.column(300, 0, 599, PAIRS);
     EXPECT_TRUE(sameBoard(game.getPixelBuffer(), expected));
+
+    // One more: 1201 hits in column 300 paint nothing, and the rows are
+    // painted again over the column.
+    EXPECT_EQ(move('U'), rowFillStart + repeat({"Cumi 1....", "jobb"}, 599) + columnFillStart);
+    expected.column(300, 1, 599, ROW);
+    EXPECT_TRUE(sameBoard(game.getPixelBuffer(), expected));
 }
 
 TEST_F(TerritoryGame, SingleMovesFromTheStart) {
@@ -354,6 +360,20 @@ TEST_F(TerritoryScan, OddHitsWithGapsPaintEveryOverlappingPair) {
     board.fillHorizontal(line, head);
     EXPECT_EQ(words, (rowFillStart + Words{"Cumi 2....", "Hitpointok...3", "Hitpointok...3"}));
     EXPECT_TRUE(sameBoard(board, ExpectedBoard().row(3, 10, 19, ROW)));
+}
+
+TEST(TerritoryConsole, WordsGoToStandardOutputOnePerLine) {
+    CPixelBuffer board;
+    board.create(600, 600);
+    CLine line;
+    line.addPoint(10, 20);
+    CLineHead head;
+    head.setPosition(500, 0);
+    ::testing::internal::CaptureStdout();
+    board.fillHorizontal(line, head);
+    board.fillVertical(line, head);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "Fillrectangle...\nCumi 1....\njobb\nFillrectangle...vertically\nCumi 1....\nfent\n");
 }
 
 TEST(TerritoryPixels, OffBoardWritesAreIgnored) {
