@@ -10,9 +10,9 @@ const uint8_t kTGACompressedPattern[kTGAPatternSize] = {0, 10, 0, 0, 0, 0, 0, 0,
 namespace {
 
 constexpr size_t kPatternOffset = 1;
-constexpr size_t kSpecificationOffset = 12;
-constexpr size_t kSpecificationSize = 6;
-constexpr size_t kHeaderSize = kSpecificationOffset + kSpecificationSize;
+constexpr size_t kImageInfoOffset = 12;
+constexpr size_t kImageInfoSize = 6;
+constexpr size_t kHeaderSize = kImageInfoOffset + kImageInfoSize;
 constexpr uint8_t kTopLeftOrigin = 0x20;
 
 DecodedImage failure(const char* format, const std::string& name) {
@@ -43,7 +43,7 @@ std::string tgaMessage(const char* format, const std::string& name) {
 
 DecodedImage decodeTGA(const uint8_t* data, size_t size, const std::string& name) {
     if (size < 1) return failure("\nFailed to read TGAcomment: %.*s", name);
-    if (size < kSpecificationOffset) return failure("\nCould not read file header: %.*s", name);
+    if (size < kImageInfoOffset) return failure("\nCould not read file header: %.*s", name);
     const uint8_t* pattern = data + kPatternOffset;
     if (std::memcmp(pattern, kTGAUncompressedPattern, kTGAPatternSize) == 0)
         return decodeTGAPixels(data, size, name, false);
@@ -54,7 +54,7 @@ DecodedImage decodeTGA(const uint8_t* data, size_t size, const std::string& name
 
 DecodedImage decodeTGAPixels(const uint8_t* data, size_t size, const std::string& name, bool compressed) {
     if (size < kHeaderSize) return failure("Could not read info header: %.*s", name);
-    const uint8_t* header = data + kSpecificationOffset;
+    const uint8_t* header = data + kImageInfoOffset;
     const unsigned width = header[0] + header[1] * 256u;
     const unsigned height = header[2] + header[3] * 256u;
     const unsigned bpp = header[4];

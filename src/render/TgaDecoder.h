@@ -14,7 +14,7 @@
 // of the image descriptor.
 
 // The first twelve bytes: ID length and the eleven bytes that must match one
-// of these patterns (colour-map type, image type, colour-map specification
+// of these patterns (colour-map type, image type, colour-map fields
 // and origin).
 constexpr size_t kTGAPatternSize = 11;
 extern const uint8_t kTGAUncompressedPattern[kTGAPatternSize];
@@ -23,7 +23,7 @@ extern const uint8_t kTGACompressedPattern[kTGAPatternSize];
 // Decodes a whole file held in memory; `name` only goes into messages.
 DecodedImage decodeTGA(const uint8_t* data, size_t size, const std::string& name);
 
-// Decodes the image specification and pixels of a whole file held in memory
+// Decodes the image size, depth and pixels of a whole file held in memory
 // whose first twelve bytes have already been checked against a pattern;
 // `compressed` tells which one matched.
 DecodedImage decodeTGAPixels(const uint8_t* data, size_t size, const std::string& name, bool compressed);
