@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -87,11 +89,19 @@ TEST(Startup, UnwritableLogStillRuns) {
 
 TEST(Startup, EscapeEndsTheProgramWithStatusZero) {
     MartenProcess p;
-    p.start({});
+    // A fixed clock passes the one-second mark after 51 frames: the caption
+    // then carries the frame rate.
+    p.start({"--fixed-step", "20"});
     ASSERT_TRUE(p.waitForOutput("Loading Texture: Data/moveWindow.png", 30)) << p.output();
     const unsigned long window = findWindow(p.pid(), 10);
     ASSERT_NE(window, 0ul);
     const std::string id = std::to_string(window);
+    std::string title;
+    for (int i = 0; i < 100 && title.find(" Current FPS: ") == std::string::npos; ++i) {
+        shell("xdotool getwindowname " + id, &title);
+        usleep(50000);
+    }
+    EXPECT_EQ(title.rfind("Marten Engine Current FPS: ", 0), 0u) << title;
     // Real X key events, through the XTEST extension, to the focused window.
     shell("xdotool mousemove --window " + id + " 200 200 windowfocus --sync " + id + " key Escape");
     int status = p.wait(10);
