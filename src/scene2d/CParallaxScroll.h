@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/EngineGlobals.h"
+#include "scene2d/CParallaxLayers.h"
 
 class CTexture;
 
@@ -45,23 +46,8 @@ public:
     // A tile of a layer in insertion order; null when out of range.
     CTexture* getTile(int layer, std::size_t index) const;
 
-protected:
-    using Layer = std::vector<std::unique_ptr<CTexture>>;
-
-    Layer layer1Tiles;
-    Layer layer2Tiles;
-    Layer layer3Tiles;
-    float layer1Speed;
-    float layer2Speed;
-    float layer3Speed;
-
 private:
-    Layer* layerOf(int layer);
-    const Layer* layerOf(int layer) const;
-    // The layer's distance for this frame, or 0 for an unknown layer.
-    float stepOf(int layer) const;
-    void addTile(Layer& tiles, const std::string& path, float x, float y);
-    void moveLayer(int layer, float dx, float dy);
+    CParallaxLayers layers;
 };
 
 #endif

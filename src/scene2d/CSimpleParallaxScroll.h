@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/EngineGlobals.h"
+#include "scene2d/CParallaxLayers.h"
 
 class CTexture;
 
@@ -47,25 +48,12 @@ public:
     // window windowWidth pixels wide.
     static bool isTileVisible(int layer, float x, float w, float windowWidth);
 
-protected:
-    using Layer = std::vector<std::unique_ptr<CTexture>>;
-
-    Layer layer1Tiles;
-    Layer layer2Tiles;
-    Layer layer3Tiles;
-    float layer1Speed;
-    float layer2Speed;
-    float layer3Speed;
-
 private:
-    Layer* layerOf(int layer);
-    const Layer* layerOf(int layer) const;
-    // The layer's distance for this frame, or 0 for an unknown layer.
-    float stepOf(int layer) const;
     // Appends a tile at (x, 0) with x the sum of (width - overlap) of the
     // tiles already in the layer.
-    void appendTile(Layer& tiles, const std::string& path, float overlap);
-    void moveLayer(int layer, float dx);
+    void appendTile(int layer, const std::string& path, float overlap);
+
+    CParallaxLayers layers;
 };
 
 #endif
