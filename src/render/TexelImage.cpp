@@ -1,8 +1,6 @@
 #include "render/TexelImage.h"
 
-#include "core/EngineGlobals.h"
-#include "render/CGraphicsCore.h"
-#include "render/TextureUpload.h"
+#include <cstdio>
 
 DecodedImage TexelImage::toDecodedImage() const {
     DecodedImage image;
@@ -14,24 +12,6 @@ DecodedImage TexelImage::toDecodedImage() const {
     image.pixels = texels;
     image.bottomRowFirst = true;
     return image;
-}
-
-unsigned int uploadTexelImage(const TexelImage& image) {
-    if (image.empty()) return 0;
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (graphicsCore && graphicsCore->isAnisotropicEnabled()) {
-        GLfloat maxAnisotropy = 1.0f;
-        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy);
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAnisotropy);
-    }
-    uploadWithMipmaps(image.components, image.width, image.height, static_cast<GLenum>(image.format),
-                      image.texels.data());
-    return id;
 }
 
 TexelImage decodeTexelFile(const std::string& path,

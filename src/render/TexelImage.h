@@ -29,9 +29,6 @@ struct TexelImage {
     DecodedImage toDecodedImage() const;
 };
 
-// Makes a mipmapped OpenGL texture of the texels; 0 for an empty image.
-unsigned int uploadTexelImage(const TexelImage& image);
-
 // Reads a whole file and decodes it with `decode`; a file that cannot be
 // read gives the readers' shared "couldn't open" message.
 TexelImage decodeTexelFile(const std::string& path,

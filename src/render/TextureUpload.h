@@ -9,4 +9,10 @@
 // GLU's power-of-two rescale.
 void uploadWithMipmaps(GLint internalFormat, int width, int height, GLenum format, const void* pixels);
 
+struct TexelImage;
+
+// Makes a mipmapped OpenGL texture of a BMP or PCX reader's texels, with the
+// readers' filters and anisotropy; 0 for an empty image.
+unsigned int uploadTexelImage(const TexelImage& image);
+
 #endif

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "render/TextureUpload.h"
+
 namespace bmp {
 
 namespace {

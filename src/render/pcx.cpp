@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "render/TextureUpload.h"
+
 namespace pcx {
 
 namespace {
