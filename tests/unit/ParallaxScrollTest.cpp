@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/CTickSource.h"
+#include "FixedFrameClock.h"
 #include "core/CUtils.h"
 #include "render/CTexture.h"
 #include "scene2d/CParallaxScroll.h"
@@ -15,38 +15,8 @@ namespace {
 
 const char* const kMissing = "/nonexistent/marten-tile.png";
 
-// Publishes a CUtils of its own and drives its frame clock with fixed ticks.
-class ScrollClock : public testing::Test {
-protected:
-    void SetUp() override {
-        savedUtils = utils;
-        savedStep = CTickSource::getFixedStep();
-        utils = &frameUtils;
-        CTickSource::setFixedStep(20);
-        CTickSource::setTicks(0);
-        CUtils::resetFrameClock();
-        frameUtils.updateFPS();
-    }
-    void TearDown() override {
-        CTickSource::setFixedStep(savedStep);
-        CUtils::resetFrameClock();
-        utils = savedUtils;
-    }
-    // Makes the next getFrameTime() return ms milliseconds.
-    void frame(uint32_t ms) {
-        ticks += ms;
-        CTickSource::setTicks(ticks);
-        frameUtils.updateFPS();
-    }
-
-    CUtils frameUtils;
-    CUtils* savedUtils = nullptr;
-    uint32_t savedStep = 0;
-    uint32_t ticks = 0;
-};
-
-using ParallaxScroll = ScrollClock;
-using SimpleParallaxScroll = ScrollClock;
+using ParallaxScroll = FixedFrameClock;
+using SimpleParallaxScroll = FixedFrameClock;
 
 TEST_F(ParallaxScroll, StartsEmptyWithDefaultSpeeds) {
     CParallaxScroll scroll;

@@ -5,32 +5,13 @@
 #include <cstdint>
 
 #include "GUI/CPictureFade.h"
-#include "core/CTickSource.h"
+#include "FixedFrameClock.h"
 #include "core/CUtils.h"
 
 namespace {
 
-class PictureFade : public testing::Test {
+class PictureFade : public FixedFrameClock {
 protected:
-    void SetUp() override {
-        savedUtils = utils;
-        savedStep = CTickSource::getFixedStep();
-        utils = &frameUtils;
-        CTickSource::setFixedStep(20);
-        CTickSource::setTicks(0);
-        CUtils::resetFrameClock();
-        frameUtils.updateFPS();
-    }
-    void TearDown() override {
-        CTickSource::setFixedStep(savedStep);
-        CUtils::resetFrameClock();
-        utils = savedUtils;
-    }
-    void frame(uint32_t ms) {
-        ticks += ms;
-        CTickSource::setTicks(ticks);
-        frameUtils.updateFPS();
-    }
     // Fades out completely at 1 s frames and a speed that empties it at once.
     void fadeToZero(CPictureFade& fade) {
         fade.setFadeSpeed(1.0f);
@@ -41,11 +22,6 @@ protected:
         ASSERT_TRUE(fade.isFadedOut());
         ASSERT_EQ(fade.getAlpha(), 0.0f);
     }
-
-    CUtils frameUtils;
-    CUtils* savedUtils = nullptr;
-    uint32_t savedStep = 0;
-    uint32_t ticks = 0;
 };
 
 TEST_F(PictureFade, StartsOpaqueAndUnfinished) {
