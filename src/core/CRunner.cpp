@@ -44,22 +44,26 @@ bool parseWhole(const std::string& text, unsigned long long max, unsigned long l
     return true;
 }
 
+// Keeps the frame as OpenGL reads it (bottom row first) in one buffer that
+// is reused frame after frame; it is turned upright only when saved.
 void captureBackBuffer() {
-    GLint viewport[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_VIEWPORT, viewport);
     const SDL_Surface* screen = SDL_GetVideoSurface();
     if (!screen) return;
     lastWidth = screen->w;
     lastHeight = screen->h;
-    std::vector<uint8_t> bottomUp(static_cast<size_t>(lastWidth) * lastHeight * 3);
+    lastFrame.resize(static_cast<size_t>(lastWidth) * lastHeight * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, lastWidth, lastHeight, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-    lastFrame.resize(bottomUp.size());
-    const size_t row = static_cast<size_t>(lastWidth) * 3;
-    for (int y = 0; y < lastHeight; ++y)
-        std::copy(bottomUp.begin() + static_cast<long>(row * y), bottomUp.begin() + static_cast<long>(row * (y + 1)),
-                  lastFrame.begin() + static_cast<long>(row * (lastHeight - 1 - y)));
+    glReadPixels(0, 0, lastWidth, lastHeight, GL_RGB, GL_UNSIGNED_BYTE, lastFrame.data());
+}
+
+std::vector<uint8_t> upright(const std::vector<uint8_t>& bottomUp, int width, int height) {
+    std::vector<uint8_t> top(bottomUp.size());
+    const size_t row = static_cast<size_t>(width) * 3;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.begin() + static_cast<long>(row * y), row,
+                    top.begin() + static_cast<long>(row * (height - 1 - y)));
+    return top;
 }
 }
 
@@ -232,7 +236,8 @@ bool CRunner::finish(std::string* message) {
         return false;
     }
     std::string error;
-    if (!CPngWriter::write(active.screenshot, lastWidth, lastHeight, 3, lastFrame, &error)) {
+    if (!CPngWriter::write(active.screenshot, lastWidth, lastHeight, 3, upright(lastFrame, lastWidth, lastHeight),
+                           &error)) {
         if (message) *message = "cannot save the screenshot: " + error;
         return false;
     }

@@ -264,32 +264,27 @@ ImageData CUtils::loadBMPImage(const std::string& path) {
         std::printf("Failed loading %s \n", path.c_str());
         return result;
     }
-    SDL_LockSurface(surface);
-    const int w = surface->w, h = surface->h;
-    const int bytesPerPixel = surface->format->BytesPerPixel;
-    auto* pixels = static_cast<unsigned char*>(surface->pixels);
-    for (int y = 0; y < h / 2; ++y) {
-        unsigned char* a = pixels + y * surface->pitch;
-        unsigned char* b = pixels + (h - 1 - y) * surface->pitch;
-        for (int i = 0; i < w * bytesPerPixel; ++i) swapBytes(a[i], b[i]);
+    // The surface walk (palettes, masks, row padding) is the SDL decoder's.
+    const DecodedImage image = SdlImageDecoder::decodeSurface(surface);
+    SDL_FreeSurface(surface);
+    if (image.empty()) {
+        std::printf("Failed loading %s \n", path.c_str());
+        return result;
     }
     result.channels = 3;
-    result.width = w;
-    result.height = h;
-    result.data.resize(static_cast<size_t>(w) * h * 3);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const unsigned char* p = pixels + y * surface->pitch + x * bytesPerPixel;
-            Uint32 value = 0;
-            for (int k = 0; k < bytesPerPixel; ++k) value |= static_cast<Uint32>(p[k]) << (8 * k);
-            Uint8 r, g, b;
-            SDL_GetRGB(value, surface->format, &r, &g, &b);
-            unsigned char* out = &result.data[(static_cast<size_t>(y) * w + x) * 3];
-            out[0] = r; out[1] = g; out[2] = b;
+    result.width = image.width;
+    result.height = image.height;
+    result.data.resize(static_cast<size_t>(image.width) * image.height * 3);
+    // Rows bottom-up, three bytes a pixel whatever the surface had.
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* in = &image.pixels[image.rowBytes() * static_cast<size_t>(image.height - 1 - y)];
+        unsigned char* out = &result.data[static_cast<size_t>(y) * image.width * 3];
+        for (int x = 0; x < image.width; ++x, in += image.channels, out += 3) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
         }
     }
-    SDL_UnlockSurface(surface);
-    SDL_FreeSurface(surface);
     return result;
 }
 

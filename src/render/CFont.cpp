@@ -1,5 +1,8 @@
 #include "render/CFont.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
 #include "render/CTGALoader.h"
@@ -95,13 +98,13 @@ bool CFont::print(float x, float y, unsigned char set, float r, float g, float b
     glBindTexture(GL_TEXTURE_2D, loader->texID);
     const int s = (set == 2 || set == 3) ? set - 2 : set;
     // Codes whose list lies outside this font's 256 would call another
-    // font's lists (they are numbered in one space): leave them out.
-    std::string glyphs;
-    glyphs.reserve(text.size());
-    for (unsigned char c : text) {
-        const int cell = c - 32 + 128 * s;
-        if (cell >= 0 && cell < 256) glyphs += static_cast<char>(c);
-    }
+    // font's lists (they are numbered in one space): leave them out. Set 0
+    // reaches them below code 32, set 1 above code 159.
+    auto outside = [s](unsigned char c) { return s == 0 ? c < 32 : c > 159; };
+    std::string filtered;
+    const bool needsFilter = std::any_of(text.begin(), text.end(), outside);
+    if (needsFilter) std::remove_copy_if(text.begin(), text.end(), std::back_inserter(filtered), outside);
+    const std::string& glyphs = needsFilter ? filtered : text;
     const int passes = (set == 2 || set == 3) ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass) {
         glLoadIdentity();
