@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/EngineGlobals.h"
-#include "GUI/Color4f.h"
+#include "Basic/Color4f.h"
 
 class CSprite;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/EngineGlobals.h"
-#include "GUI/Color4f.h"
+#include "Basic/Color4f.h"
 
 // Character set of the bitmap font: the upper or lower half of the glyph
 // sheet, the bold forms drawn twice one pixel apart.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/EngineGlobals.h"
-#include "GUI/Color4f.h"
+#include "Basic/Color4f.h"
 
 class CButton;
 class CCheckBox;

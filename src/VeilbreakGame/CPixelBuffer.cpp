@@ -8,6 +8,7 @@
 #include "VeilbreakGame/CLine.h"
 #include "VeilbreakGame/CLineHead.h"
 #include "core/EngineGlobals.h"
+#include "render/GLState.h"
 
 namespace {
 // Board index of a coordinate truncated towards zero, if it lands on the
@@ -69,26 +70,20 @@ void CPixelBuffer::draw() {
     // A pixel rectangle is textured, blended, depth-tested and shaded like
     // any other fragment: switch all of that off so the board shows its own
     // bytes, and put the state back afterwards.
-    GLhandleARB program = 0;
-    if (glGetHandleARB) program = glGetHandleARB(GL_PROGRAM_OBJECT_ARB);
-    if (program && glUseProgramObjectARB) glUseProgramObjectARB(0);
-    glPushAttrib(GL_ENABLE_BIT);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_FOG);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_DEPTH_TEST);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    GLState state;
+    state.useProgram(0);
+    state.disable(GL_TEXTURE_2D);
+    state.disable(GL_BLEND);
+    state.disable(GL_LIGHTING);
+    state.disable(GL_FOG);
+    state.disable(GL_ALPHA_TEST);
+    state.disable(GL_DEPTH_TEST);
+    state.pixelStore(GL_UNPACK_ALIGNMENT, 1);
+    state.pixelStore(GL_UNPACK_ROW_LENGTH, 0);
+    state.pixelStore(GL_UNPACK_SKIP_ROWS, 0);
+    state.pixelStore(GL_UNPACK_SKIP_PIXELS, 0);
     glDrawPixels(static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGB, GL_UNSIGNED_BYTE,
                  pixels.data());
-    glPopClientAttrib();
-    glPopAttrib();
-    if (program && glUseProgramObjectARB) glUseProgramObjectARB(program);
 }
 
 void CPixelBuffer::fillHorizontal(const CLine& line, const CLineHead& head) {

@@ -6,6 +6,7 @@
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
 #include "render/CTGALoader.h"
+#include "render/GLState.h"
 
 CFont::CFont() : loader(std::make_unique<CTGALoader>()) {}
 
@@ -69,33 +70,28 @@ bool CFont::print(float x, float y, unsigned char set, float r, float g, float b
     if (text.empty()) return true;
     if (set > 3) set = 3;
 
-    const GLboolean texture2D = glIsEnabled(GL_TEXTURE_2D);
-    const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
-    const GLboolean lighting = glIsEnabled(GL_LIGHTING);
-    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-    const GLboolean blend = glIsEnabled(GL_BLEND);
-    GLint matrixMode = 0, blendSrc = 0, blendDst = 0;
+    // Text goes on top of whatever is there: capabilities, blend function
+    // and matrix mode come back as they were found; the texture binding and
+    // the program are left at 0.
+    GLState saved;
+    GLState drawing(GLState::KEEP);
+    saved.disable(GL_DEPTH_TEST);
+    saved.enable(GL_TEXTURE_2D);
+    saved.enable(GL_BLEND);
+    saved.enable(GL_SCISSOR_TEST);
+    saved.disable(GL_LIGHTING);
+    saved.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     GLint viewport[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glGetIntegerv(GL_BLEND_SRC, &blendSrc);
-    glGetIntegerv(GL_BLEND_DST, &blendDst);
+    GLState::viewport(viewport);
 
-    if (depthTest) glDisable(GL_DEPTH_TEST);
-    if (!texture2D) glEnable(GL_TEXTURE_2D);
-    if (!blend) glEnable(GL_BLEND);
-    if (!scissor) glEnable(GL_SCISSOR_TEST);
-    if (lighting) glDisable(GL_LIGHTING);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-
-    glMatrixMode(GL_PROJECTION);
+    saved.matrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
     glOrtho(0, viewport[2], viewport[3], 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
+    saved.matrixMode(GL_MODELVIEW);
     glPushMatrix();
 
-    glBindTexture(GL_TEXTURE_2D, loader->texID);
+    drawing.bindTexture2D(loader->texID);
     const int s = (set == 2 || set == 3) ? set - 2 : set;
     // Codes whose list lies outside this font's 256 would call another
     // font's lists (they are numbered in one space): leave them out. Set 0
@@ -111,38 +107,30 @@ bool CFont::print(float x, float y, unsigned char set, float r, float g, float b
         glTranslated(x + pass, y, 0);
         glListBase(base - 32 + 128 * s);
         glScalef(sx, sy, 1);
-        glActiveTextureARB(GL_TEXTURE0_ARB);
+        drawing.activeTexture(GL_TEXTURE0_ARB);
         if (shader && *shader) {
-            (*shader)->bind();
+            drawing.useProgram((*shader)->getProgram());
             glUniform4fARB(glGetUniformLocationARB((*shader)->getProgram(), "colors"), r, g, b, a);
         } else {
             glColor4f(r, g, b, a);
         }
         glCallLists(static_cast<GLsizei>(glyphs.size()), GL_UNSIGNED_BYTE, glyphs.data());
-        if (shader && *shader) (*shader)->unbind();
+        if (shader && *shader) drawing.useProgram(0);
     }
 
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glMatrixMode(GL_PROJECTION);
+    drawing.bindTexture2D(0);
+    saved.matrixMode(GL_PROJECTION);
     glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    saved.matrixMode(GL_MODELVIEW);
     glPopMatrix();
-
-    if (depthTest) glEnable(GL_DEPTH_TEST);
-    if (!texture2D) glDisable(GL_TEXTURE_2D);
-    if (!blend) glDisable(GL_BLEND);
-    if (!scissor) glDisable(GL_SCISSOR_TEST);
-    if (lighting) glEnable(GL_LIGHTING);
-    glBlendFunc(static_cast<GLenum>(blendSrc), static_cast<GLenum>(blendDst));
-    glMatrixMode(static_cast<GLenum>(matrixMode));
     return true;
 }
 
-void CFont::setColor(Color color) {
-    red = color.c0;
-    green = color.c1;
-    blue = color.c2;
-    alpha = color.c3;
+void CFont::setColor(Color4f color) {
+    red = color.red;
+    blue = color.green;
+    green = color.blue;
+    alpha = color.alpha;
 }
 
 void CFont::setColor(float r, float g, float b, float a) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Basic/Color4f.h"
 #include "core/EngineGlobals.h"
 
 class CTGALoader;
@@ -12,10 +13,6 @@ class CShader;
 // Bitmap text from a 16 x 16 glyph sheet, one display list per cell.
 class CFont {
 public:
-    struct Color {
-        float c0, c1, c2, c3;
-    };
-
     CFont();
     ~CFont();
     CFont(const CFont&) = delete;
@@ -30,7 +27,9 @@ public:
     bool print(const CVector2& position, unsigned char set, float r, float g, float b, const std::string& text);
     bool print(float x, float y, unsigned char set, float r, float g, float b, float a, float scaleX, float scaleY,
                const std::string& text);
-    void setColor(Color color);
+    // The record's second component is taken as blue and its third as
+    // green: text colours handed over as records are written in that order.
+    void setColor(Color4f color);
     void setColor(float r, float g, float b, float a);
 
     GLuint getBase() const { return base; }

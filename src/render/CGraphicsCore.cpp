@@ -6,6 +6,7 @@
 
 #include "input/CEventManager.h"
 #include "render/CTexture.h"
+#include "render/GLState.h"
 
 CGraphicsCore::CGraphicsCore() = default;
 
@@ -88,55 +89,58 @@ void CGraphicsCore::perspective(double fovy, double aspect, double zNear, double
     glFrustum(-right, right, -top, top, zNear, zFar);
 }
 
+namespace {
+// The drawing state of 2D mode, shared by begin2D and push2D.
+void set2DState(GLState& state) {
+    state.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    state.enable(GL_DEPTH_TEST);
+    state.depthFunc(GL_ALWAYS);
+    state.hint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    state.disable(GL_LIGHTING);
+    state.enable(GL_BLEND);
+    state.enable(GL_TEXTURE_2D);
+    state.enable(GL_SCISSOR_TEST);
+}
+}
+
 void CGraphicsCore::begin2D() {
-    glShadeModel(GL_SMOOTH);
+    GLState state(GLState::KEEP);
+    state.shadeModel(GL_SMOOTH);
     glClearColor(0, 0, 0, 0);
     glClearDepth(1.0);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_ALWAYS);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    glDisable(GL_LIGHTING);
-    glEnable(GL_BLEND);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_SCISSOR_TEST);
-    glMatrixMode(GL_PROJECTION);
+    set2DState(state);
+    state.matrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
     glOrtho(0, width, height, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
+    state.matrixMode(GL_MODELVIEW);
 }
 
 void CGraphicsCore::push2D() {
-    glMatrixMode(GL_PROJECTION);
+    GLState state(GLState::KEEP);
+    state.matrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_ALWAYS);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    glDisable(GL_LIGHTING);
-    glEnable(GL_BLEND);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_SCISSOR_TEST);
+    set2DState(state);
     glOrtho(0, width, height, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
+    state.matrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
 }
 
 void CGraphicsCore::end2D() {
-    glMatrixMode(GL_PROJECTION);
+    GLState state(GLState::KEEP);
+    state.matrixMode(GL_PROJECTION);
     glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    state.matrixMode(GL_MODELVIEW);
     glPopMatrix();
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    state.enable(GL_DEPTH_TEST);
+    state.depthFunc(GL_LEQUAL);
 }
 
 void CGraphicsCore::setWireframe(bool on) {
     wireframe = on;
-    glPolygonMode(GL_FRONT_AND_BACK, on ? GL_LINE : GL_FILL);
+    GLState(GLState::KEEP).polygonMode(on ? GL_LINE : GL_FILL);
 }
 
 bool CGraphicsCore::isWireframe() const { return wireframe; }

@@ -6,6 +6,7 @@
 #include "render/CShaderManager.h"
 #include "render/CTextureManager.h"
 #include "render/DecodedImage.h"
+#include "render/GLState.h"
 #include "render/SdlImageDecoder.h"
 #include "render/TextureUpload.h"
 
@@ -75,7 +76,7 @@ void CTexture::createFromImage(const DecodedImage& image) {
 }
 
 void CTexture::applyRotation(float, float angle, const CVector2&, TextureRegion region) {
-    glBindTexture(GL_TEXTURE_2D, id);
+    GLState(GLState::KEEP).bindTexture2D(id);
     if (angle == 0.0f) return;
     const float dx = (region.right - region.left) / 2 * width;
     const float dy = (region.top - region.bottom) / 2 * height;
@@ -89,10 +90,11 @@ void CTexture::applyRotation(float scale, float angle, float px, float py, Textu
 }
 
 void CTexture::setColorUniform(float r, float g, float b, float a) {
-    glActiveTextureARB(GL_TEXTURE0_ARB);
+    GLState state(GLState::KEEP);
+    state.activeTexture(GL_TEXTURE0_ARB);
     // A texture whose image failed to load has no shader: draw untextured.
     if (!shader || !*shader) return;
-    (*shader)->bind();
+    state.useProgram((*shader)->getProgram());
     const GLint location = glGetUniformLocationARB((*shader)->getProgram(), "colors");
     glUniform4fARB(location, r, g, b, a);
 }
@@ -119,7 +121,8 @@ void CTexture::drawQuad(float px, float py, const TextureRegion* region, float s
         glTexCoord2f(region->left, 1 - region->bottom); glVertex2f(0, h);
     }
     glEnd();
-    if (shader && *shader) (*shader)->unbind();
+    // Every draw ends with no program bound and a white current colour.
+    if (shader && *shader) GLState(GLState::KEEP).useProgram(0);
     glColor3f(1, 1, 1);
     glPopMatrix();
 }
@@ -130,7 +133,7 @@ void CTexture::draw(const CVector2& position, float scale, float angle, float r,
 
 void CTexture::draw() {
     glPushMatrix();
-    glBindTexture(GL_TEXTURE_2D, id);
+    GLState(GLState::KEEP).bindTexture2D(id);
     glTranslatef(x, y, 0);
     setColorUniform(1, 1, 1, alpha);
     glBegin(GL_QUADS);
@@ -139,7 +142,8 @@ void CTexture::draw() {
     glTexCoord2f(1, 0); glVertex2f(width, 0);
     glTexCoord2f(0, 0); glVertex2f(0, 0);
     glEnd();
-    if (shader && *shader) (*shader)->unbind();
+    // Every draw ends with no program bound and a white current colour.
+    if (shader && *shader) GLState(GLState::KEEP).useProgram(0);
     glColor3f(1, 1, 1);
     glPopMatrix();
 }

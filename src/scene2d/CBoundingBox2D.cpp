@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "render/CGraphicsCore.h"
+#include "render/GLState.h"
 
 CBoundingBox2D::CBoundingBox2D()
     : width(std::numeric_limits<float>::quiet_NaN()), height(std::numeric_limits<float>::quiet_NaN()) {}
@@ -23,20 +24,21 @@ void CBoundingBox2D::move(const CVector2& delta) {
 }
 
 namespace {
-void setWireframe(bool on) {
+void setWireframe(GLState& state, bool on) {
     if (graphicsCore) graphicsCore->setWireframe(on);
-    else glPolygonMode(GL_FRONT_AND_BACK, on ? GL_LINE : GL_FILL);
+    else state.polygonMode(on ? GL_LINE : GL_FILL);
 }
 }
 
 void CBoundingBox2D::draw(const CVector2& at) {
-    // A debug outline must not switch off the application's own wireframe
-    // view, nor leave texturing off and the colour red for whatever follows.
+    // The outline leaves texturing off and the colour red: whatever draws
+    // next sets its own. It must not switch off the application's own
+    // wireframe view, though.
     const bool wasWireframe = graphicsCore && graphicsCore->isWireframe();
-    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT);
-    glUseProgramObjectARB(0);
-    setWireframe(true);
-    glDisable(GL_TEXTURE_2D);
+    GLState state(GLState::KEEP);
+    state.useProgram(0);
+    setWireframe(state, true);
+    state.disable(GL_TEXTURE_2D);
     glColor4f(1, 0, 0, 1);
     glBegin(GL_QUADS);
     glVertex3f(at.x, at.y + height, 0);
@@ -44,6 +46,5 @@ void CBoundingBox2D::draw(const CVector2& at) {
     glVertex3f(at.x + width, at.y, 0);
     glVertex3f(at.x, at.y, 0);
     glEnd();
-    setWireframe(wasWireframe);
-    glPopAttrib();
+    setWireframe(state, wasWireframe);
 }

@@ -146,6 +146,62 @@ TEST_F(FontTest, PrintKeepsTheStateItFound) {
     EXPECT_EQ(inkIn(0, 0, 60, 60).left, -1);
 }
 
+TEST_F(FontTest, PrintPutsBackWhatItSwitchesAndLeavesNoTextureNorProgram) {
+    // The opposite of the state above: what print switches off it must
+    // switch on again, and what it switches on it must switch off.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_LIGHTING);
+    GLuint other = 0;
+    glGenTextures(1, &other);
+    glBindTexture(GL_TEXTURE_2D, other);
+    EXPECT_TRUE(font->print(10, 10, 2, "x"));
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+    GLint bound = -1;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, 0);
+    EXPECT_EQ(glGetHandleARB(GL_PROGRAM_OBJECT_ARB), 0u);
+    glDeleteTextures(1, &other);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+TEST_F(FontTest, SetColorTakesTheRecordAsRedBlueGreenAlpha) {
+    // Set 0 glyphs are red and set 1 glyphs green on the sheet, so a print
+    // shows the font's red on set 0 and its green on set 1.
+    struct Case {
+        const char* what;
+        bool record;
+        float c0, c1, c2, c3;
+        int red, green;  // ink expected in sets 0 and 1
+    };
+    const Case cases[] = {
+        {"record, green from the third", true, 1, 0, 1, 1, 255, 255},
+        {"record, blue from the second", true, 0, 1, 0, 1, 0, 0},
+        {"record, transparent", true, 1, 1, 1, 0, 0, 0},
+        {"floats, green from the second", false, 0, 1, 0, 1, 0, 255},
+        {"floats, blue from the third", false, 1, 0, 1, 1, 255, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.record) font->setColor(Color4f(c.c0, c.c1, c.c2, c.c3));
+        else font->setColor(c.c0, c.c1, c.c2, c.c3);
+        clearFrame();
+        font->print(100, 50, 0, "A");
+        font->print(300, 50, 1, "A");
+        EXPECT_EQ(inkIn(90, 40, 130, 80).red > 0, c.red > 0) << c.what;
+        EXPECT_EQ(inkIn(290, 40, 330, 80).green > 0, c.green > 0) << c.what;
+        EXPECT_NEAR(readPixel(104, 58)[0], c.red, 2) << c.what;
+        EXPECT_NEAR(readPixel(304, 58)[1], c.green, 2) << c.what;
+    }
+    font->setColor(1, 1, 1, 1);
+}
+
 TEST(FontManager, NumbersFromOneAndFallsBackToTheLast) {
     const unsigned count = static_cast<unsigned>(fontManager->getFontCount());
     ASSERT_GE(count, 1u);

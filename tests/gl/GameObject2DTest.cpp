@@ -89,7 +89,7 @@ TEST_F(GameObject2DGlTest, DrawsTheSpriteAtItsPositionAndTheOutlineEvenWhenInvis
     EXPECT_TRUE(isGreen(readPixel(308, 62)));
 }
 
-TEST_F(GameObject2DGlTest, OutlineLeavesTheDrawingStateAsItWas) {
+TEST_F(GameObject2DGlTest, OutlineLeavesTexturingOffAndRedButTheWireframeViewAsItWas) {
     CGameObject2D object(files->frame("state", 1, 8, 8, kGreen), 1, 10, 10, 1);
     for (bool wireframe : {false, true}) {
         graphicsCore->setWireframe(wireframe);
@@ -100,11 +100,16 @@ TEST_F(GameObject2DGlTest, OutlineLeavesTheDrawingStateAsItWas) {
         GLint mode[2] = {0, 0};
         glGetIntegerv(GL_POLYGON_MODE, mode);
         EXPECT_EQ(mode[0], wireframe ? GL_LINE : GL_FILL);
-        EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+        EXPECT_EQ(mode[1], wireframe ? GL_LINE : GL_FILL);
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
         GLfloat colour[4] = {0, 0, 0, 0};
         glGetFloatv(GL_CURRENT_COLOR, colour);
-        EXPECT_EQ(colour[1], 1.0f);
+        EXPECT_EQ(colour[0], 1.0f);
+        EXPECT_EQ(colour[1], 0.0f);
+        EXPECT_EQ(colour[2], 0.0f);
+        EXPECT_EQ(colour[3], 1.0f);
     }
+    glColor4f(1, 1, 1, 1);
 }
 
 TEST_F(GameObject2DGlTest, ManagerStopsAMoverAtTheObstacleAndDrawsBoth) {

@@ -8,6 +8,7 @@
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
 #include "render/CTexture.h"
+#include "render/GLState.h"
 
 namespace {
 float frameTime() { return utils ? utils->getFrameTime() : 0.0f; }
@@ -152,30 +153,32 @@ void CParticleSystem2D::update() { update(frameTime()); }
 void CParticleSystem2D::update(float dt) {
     if (!active) return;
 
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, alphaBlend ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
-    glActiveTextureARB(GL_TEXTURE0_ARB);
+    // Set once per system and frame. The pool leaves depth writes on,
+    // blending off and texturing on, whatever it found.
+    GLState state(GLState::KEEP);
+    state.textureEnvMode(GL_MODULATE);
+    state.depthMask(false);
+    state.enable(GL_BLEND);
+    state.blendFunc(GL_SRC_ALPHA, alphaBlend ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+    state.activeTexture(GL_TEXTURE0_ARB);
     CShader* shader = nullptr;
     if (texture != 0) {
-        glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, texture);
+        state.enable(GL_TEXTURE_2D);
+        state.bindTexture2D(texture);
         shader = particleShader();
     } else {
         // No image: plain coloured quads rather than samples of an empty
         // texture (which the shader would turn black).
-        glDisable(GL_TEXTURE_2D);
-        glUseProgramObjectARB(0);
+        state.disable(GL_TEXTURE_2D);
     }
-    if (shader) shader->bind();
+    state.useProgram(shader ? shader->getProgram() : 0);
 
     stepParticles<true>(dt);
 
-    if (shader) shader->unbind();
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glEnable(GL_TEXTURE_2D);
+    state.useProgram(0);
+    state.depthMask(true);
+    state.disable(GL_BLEND);
+    state.enable(GL_TEXTURE_2D);
 }
 
 void CParticleSystem2D::moveEmitter() { moveEmitter(frameTime()); }
