@@ -10,6 +10,7 @@ packages=(
   libpng-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick assimp-testmodels
+  clang libclang-rt-14-dev
 )
 
 missing=()

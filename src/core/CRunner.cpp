@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/CPngWriter.h"
+#include "image/PngWriter.h"
 #include "input/CEventManager.h"
 #include "input/CInputRecording.h"
 #include "core/CRandom.h"
@@ -236,7 +236,7 @@ bool CRunner::finish(std::string* message) {
         return false;
     }
     std::string error;
-    if (!CPngWriter::write(active.screenshot, lastWidth, lastHeight, 3, upright(lastFrame, lastWidth, lastHeight),
+    if (!PngWriter::write(active.screenshot, lastWidth, lastHeight, 3, upright(lastFrame, lastWidth, lastHeight),
                            &error)) {
         if (message) *message = "cannot save the screenshot: " + error;
         return false;

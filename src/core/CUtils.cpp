@@ -7,11 +7,8 @@
 #include <stdexcept>
 
 #include "core/CTickSource.h"
+#include "image/Format.h"
 #include "render/CGraphicsCore.h"
-#include "render/bmp.h"
-#include "render/pcx.h"
-#include "render/SdlImageDecoder.h"
-#include "render/TextureUpload.h"
 
 namespace {
 // The frame clock is shared by every caller.
@@ -46,16 +43,7 @@ void CUtils::resetFrameClock() {
 std::string CUtils::format(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    va_list copy;
-    va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    std::string result;
-    if (length > 0) {
-        result.resize(static_cast<size_t>(length) + 1);
-        std::vsnprintf(&result[0], result.size(), fmt, args);
-        result.resize(static_cast<size_t>(length));
-    }
+    std::string result = formatStringV(fmt, args);
     va_end(args);
     return result;
 }
@@ -206,86 +194,6 @@ void CUtils::drawAxes() {
     glColor3f(0, 1, 0); glVertex3f(0, 0, 0); glVertex3f(0, 10, 0);
     glColor3f(0, 0, 1); glVertex3f(0, 0, 0); glVertex3f(0, 0, 10);
     glEnd();
-}
-
-GLuint CUtils::loadTexture(const std::string& path) {
-    if (path.find(".bmp") != std::string::npos) return bmp::texture(path);
-    if (path.find(".pcx") != std::string::npos) return pcx::texture(path);
-
-    const DecodedImage image = SdlImageDecoder::decodeFile(path);
-    std::printf("IMG Load utan...\n");
-    if (image.empty()) {
-        std::printf("Failed to load the image: %s\n", path.c_str());
-        return 0;
-    }
-    GLuint id = 0;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (graphicsCore && graphicsCore->isAnisotropicEnabled()) {
-        GLfloat maxAniso = 1.0f;
-        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAniso);
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAniso);
-    }
-    const GLenum fmt = image.channels == 4 ? GL_RGBA : GL_RGB;
-    uploadWithMipmaps(static_cast<GLint>(fmt), image.width, image.height, fmt, image.pixels.data());
-    return id;
-}
-
-GLuint CUtils::loadBMPTexture(const std::string& path) {
-    std::printf("Loading Texture: %s\n", path.c_str());
-    const ImageData image = loadBMPImage(path);
-    if (image.data.empty()) return 0;
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    const GLenum fmt = image.channels == 4 ? GL_RGBA : GL_RGB;
-    uploadWithMipmaps(static_cast<GLint>(fmt), image.width, image.height, fmt, image.data.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    if (graphicsCore && graphicsCore->isAnisotropicEnabled()) {
-        GLfloat maxAniso = 1.0f;
-        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAniso);
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAniso);
-    }
-    return id;
-}
-
-ImageData CUtils::loadBMPImage(const std::string& path) {
-    ImageData result;
-    SDL_Surface* surface = SDL_LoadBMP(path.c_str());
-    if (!surface) {
-        // A bad file must not take the window down with it: report and return nothing.
-        std::printf("Failed loading %s \n", path.c_str());
-        return result;
-    }
-    // The surface walk (palettes, masks, row padding) is the SDL decoder's.
-    const DecodedImage image = SdlImageDecoder::decodeSurface(surface);
-    SDL_FreeSurface(surface);
-    if (image.empty()) {
-        std::printf("Failed loading %s \n", path.c_str());
-        return result;
-    }
-    result.channels = 3;
-    result.width = image.width;
-    result.height = image.height;
-    result.data.resize(static_cast<size_t>(image.width) * image.height * 3);
-    // Rows bottom-up, three bytes a pixel whatever the surface had.
-    for (int y = 0; y < image.height; ++y) {
-        const uint8_t* in = &image.pixels[image.rowBytes() * static_cast<size_t>(image.height - 1 - y)];
-        unsigned char* out = &result.data[static_cast<size_t>(y) * image.width * 3];
-        for (int x = 0; x < image.width; ++x, in += image.channels, out += 3) {
-            out[0] = in[0];
-            out[1] = in[1];
-            out[2] = in[2];
-        }
-    }
-    return result;
 }
 
 void CUtils::swapBytes(unsigned char& a, unsigned char& b) {

@@ -13,6 +13,11 @@ CGraphicsCore::CGraphicsCore() = default;
 CGraphicsCore::~CGraphicsCore() {
     mousePointer.reset();
     moveCursor.reset();
+    // Only while the window (and so the OpenGL context) still exists.
+    if (SDL_GetVideoSurface()) {
+        if (frameBuffer && glDeleteFramebuffersEXT) glDeleteFramebuffersEXT(1, &frameBuffer);
+        if (shadowMapTexture) glDeleteTextures(1, &shadowMapTexture);
+    }
     SDL_Quit();
 }
 

@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "render/CTGALoader.h"
-#include "render/TgaDecoder.h"
+#include "image/FileBytes.h"
+#include "image/TgaDecoder.h"
 
 bool CTGA::load(const std::string& fileName) {
     std::FILE* file = std::fopen(fileName.c_str(), "rb");

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
-#include "render/TgaDecoder.h"
+#include "image/FileBytes.h"
+#include "image/TgaDecoder.h"
+#include "render/TextureFactory.h"
 
 namespace {
 
@@ -13,21 +15,9 @@ void printMessage(const std::string& message) {
 }  // namespace
 
 GLuint makeTGATexture(const DecodedImage& image) {
-    const GLenum format = image.channels == 4 ? GL_RGBA : GL_RGB;
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, 9729.0f);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, 9729.0f);
-    // RGB rows are tightly packed, so any row whose length is not a multiple
-    // of four needs byte alignment; the caller's setting is put back after.
-    GLint alignment = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image.width, image.height, 0, format,
-                 GL_UNSIGNED_BYTE, image.pixels.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
-    return id;
+    TextureParams params;
+    params.unpackAlignment = 0;
+    return makeTexture(image, params);
 }
 
 bool CTGALoader::compareHeader(const uint8_t* expected, const uint8_t* headerBytes, int count) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/EngineGlobals.h"
-#include "render/DecodedImage.h"
 
 // Reads a true-colour TGA file (24 or 32 bits, raw or run-length encoded)
 // into an OpenGL texture and keeps the decoded pixels and the size. One
@@ -33,6 +32,8 @@ public:
 private:
     bool loadPixels(const std::string& fileName, std::FILE* file, bool compressed);
 };
+
+struct DecodedImage;
 
 // Uploads a decoded TGA picture as it is (rows in file order, linear
 // filters, no mipmaps) and returns the new texture name.

@@ -5,10 +5,10 @@
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
 #include "render/CTextureManager.h"
-#include "render/DecodedImage.h"
+#include "image/DecodedImage.h"
+#include "image/SdlSurfaceDecoder.h"
 #include "render/GLState.h"
-#include "render/SdlImageDecoder.h"
-#include "render/TextureUpload.h"
+#include "render/TextureFactory.h"
 
 namespace {
 const TextureRegion wholeTexture = {1, 1, 0, 0};
@@ -32,7 +32,11 @@ CTexture::~CTexture() {
 }
 
 void CTexture::reload() {
-    if (!fileName.empty()) loadTexture(fileName);
+    if (fileName.empty()) return;
+    // The new load makes a new name: the one it replaces would otherwise leak.
+    const GLuint old = id;
+    loadTexture(fileName);
+    if (old && old != id) glDeleteTextures(1, &old);
 }
 
 float CTexture::getWidth() const { return width; }
@@ -53,25 +57,20 @@ void CTexture::loadTexture(const std::string& name) {
 void CTexture::createFromSurface(SDL_Surface* surface) {
     // Surfaces come in many layouts (palettes, BGR, padded rows): convert to
     // tightly packed RGB(A) rather than uploading whatever bytes are there.
-    const DecodedImage image = SdlImageDecoder::decodeSurface(surface);
+    const DecodedImage image = decodeSurface(surface);
     SDL_FreeSurface(surface);
     createFromImage(image);
 }
 
 void CTexture::createFromImage(const DecodedImage& image) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, 10496.0f);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, 10496.0f);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    TextureParams params;
+    // Tiles drawn side by side must not blend their edges with a border colour.
+    params.wrapS = GL_CLAMP_TO_EDGE;
+    params.wrapT = GL_CLAMP_TO_EDGE;
+    params.mipmaps = true;
+    id = makeTexture(image, params);
     width = static_cast<float>(image.width);
     height = static_cast<float>(image.height);
-    if (!image.pixels.empty()) {
-        const GLenum fmt = image.channels == 4 ? GL_RGBA : GL_RGB;
-        uploadWithMipmaps(static_cast<GLint>(fmt), image.width, image.height, fmt, image.pixels.data());
-    }
     if (textureManager) textureManager->addTexture(this);
 }
 

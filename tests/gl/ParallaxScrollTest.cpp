@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "GlTestSupport.h"
-#include "core/CPngWriter.h"
+#include "image/PngWriter.h"
 #include "core/CTickSource.h"
 #include "core/CUtils.h"
 #include "render/CGraphicsCore.h"
@@ -26,7 +26,7 @@ bool writeSolidPng(const std::string& path, int w, int h, uint8_t r, uint8_t g, 
     std::vector<uint8_t> pixels;
     pixels.reserve(static_cast<size_t>(w) * h * 4);
     for (int i = 0; i < w * h; ++i) pixels.insert(pixels.end(), {r, g, b, 255});
-    return CPngWriter::write(path, w, h, 4, pixels);
+    return PngWriter::write(path, w, h, 4, pixels);
 }
 
 bool isColor(const std::array<int, 4>& p, int r, int g, int b) {

@@ -9,7 +9,7 @@
 
 #include "GUI/CPictureFade.h"
 #include "GlTestSupport.h"
-#include "core/CPngWriter.h"
+#include "image/PngWriter.h"
 #include "core/CTickSource.h"
 #include "core/CUtils.h"
 #include "render/CGraphicsCore.h"
@@ -25,7 +25,7 @@ protected:
         dir = pattern;
         std::vector<uint8_t> pixels;
         for (int i = 0; i < 64 * 48; ++i) pixels.insert(pixels.end(), {255, 0, 0, 255});
-        ASSERT_TRUE(CPngWriter::write(picturePath(), 64, 48, 4, pixels));
+        ASSERT_TRUE(PngWriter::write(picturePath(), 64, 48, 4, pixels));
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(dir); }
     static std::string picturePath() { return dir + "/picture.png"; }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "GlTestSupport.h"
-#include "core/CPngWriter.h"
+#include "image/PngWriter.h"
 
 // A scratch directory of solid-colour sprite frames, written as real PNGs so
 // that sprites load them through the ordinary image path.
@@ -37,7 +37,7 @@ public:
         for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), {rgb[0], rgb[1], rgb[2], 255});
         const std::string path = dir + "/" + base + std::to_string(number) + ".png";
         std::string error;
-        EXPECT_TRUE(CPngWriter::write(path, width, height, 4, pixels, &error)) << error;
+        EXPECT_TRUE(PngWriter::write(path, width, height, 4, pixels, &error)) << error;
         return dir + "/" + base;
     }
 

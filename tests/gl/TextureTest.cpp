@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+
 #include "GlTestSupport.h"
 #include "SpriteTestFiles.h"
-#include "core/CPngWriter.h"
+#include "core/CUtils.h"
+#include "image/PngWriter.h"
 #include "render/CGraphicsCore.h"
 #include "render/CTexture.h"
+#include "render/CTGA.h"
+#include "render/CTGALoader.h"
 #include "render/CTextureManager.h"
+#include "render/bmp.h"
+#include "render/pcx.h"
 
 namespace {
 
@@ -24,7 +32,7 @@ std::string writeQuarters(const std::string& dir, const std::string& name, int s
         }
     }
     const std::string path = dir + "/" + name;
-    EXPECT_TRUE(CPngWriter::write(path, size, size, 4, pixels));
+    EXPECT_TRUE(PngWriter::write(path, size, size, 4, pixels));
     return path;
 }
 
@@ -137,7 +145,7 @@ TEST_F(TextureTest, OddSizedPicturesAreDrawnPixelForPixel) {
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 7; ++x) pixels.insert(pixels.end(), {uint8_t(x * 40), uint8_t(x * 40), uint8_t(x * 40)});
     const std::string path = files.dir + "/odd.png";
-    ASSERT_TRUE(CPngWriter::write(path, 7, 3, 3, pixels));
+    ASSERT_TRUE(PngWriter::write(path, 7, 3, 3, pixels));
     CTexture texture(path);
     ASSERT_EQ(texture.getWidth(), 7.0f);
     texture.draw(50, 60, 1, 0, 1, 1, 1, 1);
@@ -174,6 +182,86 @@ TEST_F(TextureTest, ManagerRegistersByNameAndReloads) {
     EXPECT_NE(a.id, oldA);
     EXPECT_EQ(empty.id, 0u);
     EXPECT_EQ(textureManager->getTextureCount(), before + 3);
+}
+
+// Two copies of one opaque picture side by side, at a place and scale that
+// put no pixel centre on a texel centre: the join and the edges must be as
+// opaque as the middle (no blending with a transparent border colour).
+TEST_F(TextureTest, AdjacentTilesShowNoSeam) {
+    SpriteTestFiles tiles;
+    const std::string base = tiles.frame("tile", 1, 8, 8, {255, 255, 255});
+    CTexture texture(base + "1.png");
+    ASSERT_NE(texture.id, 0u);
+    const float left = 20.25f, scale = 2.5f;
+    for (int i = 0; i < 2; ++i) texture.draw(left + i * 8 * scale, 30.25f, scale, 0, 1, 1, 1, 1);
+    const auto row = readRow(40);
+    for (int x = 21; x < 20 + 2 * 8 * scale - 1; ++x)
+        EXPECT_TRUE(near(row[x], 255, 255, 255)) << "x " << x << ": " << row[x][0];
+}
+
+TEST_F(TextureTest, ReloadFreesTheNameItReplaces) {
+    CTexture texture(writeQuarters(files.dir, "q.png", 4));
+    const GLuint old = texture.id;
+    ASSERT_TRUE(glIsTexture(old));
+    testing::internal::CaptureStdout();
+    texture.reload();
+    testing::internal::GetCapturedStdout();
+    EXPECT_NE(texture.id, old);
+    EXPECT_TRUE(glIsTexture(texture.id));
+    EXPECT_FALSE(glIsTexture(old));
+}
+
+// Every way of making a texture keeps its own filters, wrap modes and the
+// unpack alignment it leaves behind.
+TEST_F(TextureTest, EachLoaderMakesItsKindOfTexture) {
+    const std::string png = writeQuarters(files.dir, "q.png", 4);
+    for (const char* format : {"BMP3:q.bmp", "PCX:q.pcx", "TGA:q.tga"}) {
+        const std::string command = "convert " + png + " -alpha off " + format;
+        ASSERT_EQ(std::system(("cd " + files.dir + " && " + command + " 2>/dev/null").c_str()), 0)
+            << command << " failed: ImageMagick's convert is missing (scripts/deps.sh installs it)";
+    }
+    const std::string bmpFile = files.dir + "/q.bmp", pcxFile = files.dir + "/q.pcx", tgaFile = files.dir + "/q.tga";
+    CTexture texture;
+    CTGALoader loader;
+    CTGA tga;
+    const struct {
+        const char* site;
+        std::function<GLuint()> make;
+        GLint minFilter, wrap, alignmentAfter;
+    } cases[] = {
+        {"CTexture", [&] { texture.loadTexture(png); return texture.id; }, GL_LINEAR, GL_CLAMP_TO_EDGE, 4},
+        {"loadTexture", [&] { return utils->loadTexture(png); }, GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT, 4},
+        {"loadBMPTexture", [&] { return utils->loadBMPTexture(bmpFile); }, GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT, 4},
+        {"bmp", [&] { return bmp::texture(bmpFile); }, GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT, 4},
+        {"pcx", [&] { return pcx::texture(pcxFile); }, GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT, 4},
+        {"CTGALoader", [&] { loader.loadTGA(tgaFile); return loader.texID; }, GL_LINEAR, GL_REPEAT, 2},
+        {"CTGA", [&] { tga.load(tgaFile); return tga.texID; }, GL_LINEAR, GL_REPEAT, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.site);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        testing::internal::CaptureStdout();
+        const GLuint id = c.make();
+        testing::internal::GetCapturedStdout();
+        ASSERT_NE(id, 0u);
+        GLint bound = 0, minFilter = 0, magFilter = 0, wrapS = 0, wrapT = 0, alignment = 0, width = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        EXPECT_EQ(static_cast<GLuint>(bound), id);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrapS);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &wrapT);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+        EXPECT_EQ(minFilter, c.minFilter);
+        EXPECT_EQ(magFilter, GL_LINEAR);
+        EXPECT_EQ(wrapS, c.wrap);
+        EXPECT_EQ(wrapT, c.wrap);
+        EXPECT_EQ(width, 4);
+        EXPECT_EQ(alignment, c.alignmentAfter);
+        if (id != texture.id) glDeleteTextures(1, &id);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 }

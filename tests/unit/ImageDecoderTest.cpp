@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,8 +16,9 @@
 #include <unistd.h>
 
 #include "render/CTGALoader.h"
-#include "render/DecodedImage.h"
-#include "render/TgaDecoder.h"
+#include "image/DecodedImage.h"
+#include "image/FileBytes.h"
+#include "image/TgaDecoder.h"
 #include "render/bmp.h"
 #include "render/pcx.h"
 
@@ -108,9 +110,10 @@ protected:
     std::string dir;
 };
 
-#define REQUIRE_CONVERT()                                                        \
-    do {                                                                         \
-        if (!haveConvert()) GTEST_SKIP() << "ImageMagick's convert is missing"; \
+// The real-file tests cannot pass without ImageMagick: say so and fail.
+#define REQUIRE_CONVERT()                                                                         \
+    do {                                                                                          \
+        ASSERT_TRUE(haveConvert()) << "ImageMagick's convert is missing (scripts/deps.sh installs it)"; \
     } while (0)
 
 // A 37 x 21 crop of ImageMagick's built-in rose: an odd width, so every BMP
@@ -126,9 +129,9 @@ DecodedImage decodeWith(Decoder decoder, const Bytes& bytes, const std::string& 
     case Decoder::TGA:
         return decodeTGA(bytes.data(), bytes.size(), name);
     case Decoder::BMP:
-        return bmp::decode(bytes.data(), bytes.size(), name).toDecodedImage();
+        return decodeBMP(bytes.data(), bytes.size(), name);
     default:
-        return pcx::decode(bytes.data(), bytes.size(), name).toDecodedImage();
+        return decodePCX(bytes.data(), bytes.size(), name);
     }
 }
 
@@ -242,11 +245,11 @@ TEST_F(ImageFiles, BmpTopDownMatchesBottomUp) {
     put32(topDown, 22, static_cast<uint32_t>(-height));
     for (int r = 0; r < height; ++r)
         std::memcpy(&topDown[offset + r * stride], &bottomUp[offset + (height - 1 - r) * stride], stride);
-    const TexelImage a = bmp::decode(bottomUp.data(), bottomUp.size(), "a");
-    const TexelImage b = bmp::decode(topDown.data(), topDown.size(), "b");
+    const DecodedImage a = decodeBMP(bottomUp.data(), bottomUp.size(), "a");
+    const DecodedImage b = decodeBMP(topDown.data(), topDown.size(), "b");
     ASSERT_TRUE(b.error.empty()) << b.error;
     EXPECT_EQ(b.height, height);
-    EXPECT_EQ(a.texels, b.texels);
+    EXPECT_EQ(a.pixels, b.pixels);
 }
 
 // ----------------------------------------------------- hand-made fixtures
@@ -295,7 +298,7 @@ TEST_F(ImageFiles, BmpRle4MatchesImageMagick) {
     };
     const Bytes file = makeBmp(5, 3, 4, bmp::BMP_BI_RLE4, sixteenColours(), rle);
     writeFile(path("rle4.bmp"), file);
-    const DecodedImage image = bmp::decode(file.data(), file.size(), "rle4").toDecodedImage();
+    const DecodedImage image = decodeBMP(file.data(), file.size(), "rle4");
     ASSERT_TRUE(image.error.empty()) << image.error;
     EXPECT_EQ(topRowFirstPixels(image), reference(path("rle4.bmp"), "rgb"));
 }
@@ -312,10 +315,10 @@ TEST(BmpDecoder, RleEscapesAndClipping) {
         0, 1,        // end of bitmap: the rest stays black
     };
     const Bytes file = makeBmp(4, 3, 8, bmp::BMP_BI_RLE8, palette, rle);
-    const TexelImage image = bmp::decode(file.data(), file.size(), "deltas");
+    const DecodedImage image = decodeBMP(file.data(), file.size(), "deltas");
     ASSERT_TRUE(image.error.empty()) << image.error;
     const Bytes red = {255, 0, 0}, green = {0, 255, 0}, black = {0, 0, 0};
-    auto texel = [&](int x, int y) { return Bytes(&image.texels[(y * 4 + x) * 3], &image.texels[(y * 4 + x) * 3 + 3]); };
+    auto texel = [&](int x, int y) { return Bytes(&image.pixels[(y * 4 + x) * 3], &image.pixels[(y * 4 + x) * 3 + 3]); };
     for (int x = 0; x < 4; ++x) EXPECT_EQ(texel(x, 0), red);
     EXPECT_EQ(texel(0, 1), black);
     EXPECT_EQ(texel(2, 1), green);
@@ -338,7 +341,7 @@ TEST(BmpDecoder, UnsupportedKindsGiveBlackTexelsAndMessage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bitCount);
         const Bytes file = makeBmp(2, 2, c.bitCount, c.compression, {}, Bytes(c.dataBytes, 0x7f));
-        const TexelImage image = bmp::decode(file.data(), file.size(), "odd");
+        const DecodedImage image = decodeBMP(file.data(), file.size(), "odd");
         if (!c.warning) {
             EXPECT_TRUE(image.empty());
             EXPECT_EQ(image.error.rfind("error: corrupt BMP file \"odd\" (", 0), 0u) << image.error;
@@ -346,8 +349,14 @@ TEST(BmpDecoder, UnsupportedKindsGiveBlackTexelsAndMessage) {
         }
         EXPECT_TRUE(image.error.empty());
         EXPECT_EQ(image.warning, c.warning);
-        EXPECT_EQ(image.texels, Bytes(12, 0));
+        EXPECT_EQ(image.pixels, Bytes(12, 0));
     }
+}
+
+Bytes concatColours(const Bytes& a, const Bytes& b) {
+    Bytes out = a;
+    out.insert(out.end(), b.begin(), b.end());
+    return out;
 }
 
 // PCX run-length encoding over the whole stream, so runs cross scan lines.
@@ -416,19 +425,60 @@ TEST_F(ImageFiles, Pcx4BitMatchesImageMagick) {
         Bytes file = makePcxHeader(width, height, planar ? 1 : 4, planar ? 4 : 1, bytesPerLine);
         const Bytes data = pcxEncode(raw);
         file.insert(file.end(), data.begin(), data.end());
-        const TexelImage image = pcx::decode(file.data(), file.size(), "p4");
+        const DecodedImage image = decodePCX(file.data(), file.size(), "p4");
         ASSERT_TRUE(image.error.empty()) << image.error;
         // Our own expectation, top row first.
         Bytes expected;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 for (int c = 0; c < 3; ++c) expected.push_back(file[16 + index(x, y) * 3 + c]);
-        const Bytes decoded = topRowFirstPixels(image.toDecodedImage());
+        const Bytes decoded = topRowFirstPixels(image);
         EXPECT_EQ(decoded, expected);
         if (planar) {
             writeFile(path("p4.pcx"), file);
             EXPECT_EQ(decoded, reference(path("p4.pcx"), "rgb"));
         }
+    }
+}
+
+// A 1-bit file whose two header colours are alike (a palette never written)
+// reads as black and white; distinct colours are used as they are.
+// ImageMagick writes black and white there, so its file is given other
+// header colours.
+TEST_F(ImageFiles, Pcx1BitAlikeHeaderColoursMeanBlackAndWhite) {
+    REQUIRE_CONVERT();
+    const Bytes real = readFile(make(kRose, "-dither None -remap pattern:gray50", "PCX:p1.pcx"));
+    ASSERT_GT(real.size(), 128u);
+    ASSERT_EQ(real[3] * real[65], 1) << "ImageMagick wrote another kind of file";
+    const DecodedImage plain = decodePCX(real.data(), real.size(), "p1");
+    ASSERT_TRUE(plain.error.empty()) << plain.error;
+    const Bytes black = {0, 0, 0}, white = {255, 255, 255}, red = {255, 0, 0}, blue = {0, 0, 255};
+    ASSERT_EQ(Bytes(real.begin() + 16, real.begin() + 22), concatColours(black, white));
+    const struct {
+        const char* label;
+        Bytes entry0, entry1;
+        Bytes clear, set;  // what pixels of either kind must read as
+    } cases[] = {
+        {"both black", black, black, black, white},
+        {"both one colour", {10, 20, 30}, {10, 20, 30}, black, white},
+        {"distinct", red, blue, red, blue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Bytes file = real;
+        std::copy(c.entry0.begin(), c.entry0.end(), file.begin() + 16);
+        std::copy(c.entry1.begin(), c.entry1.end(), file.begin() + 19);
+        const DecodedImage image = decodePCX(file.data(), file.size(), "p1");
+        ASSERT_TRUE(image.error.empty()) << image.error;
+        ASSERT_EQ(image.pixels.size(), plain.pixels.size());
+        int clear = 0, set = 0;
+        for (size_t i = 0; i < plain.pixels.size(); i += 3) {
+            const bool isSet = plain.pixels[i] != 0;
+            (isSet ? set : clear)++;
+            EXPECT_EQ(Bytes(&image.pixels[i], &image.pixels[i] + 3), isSet ? c.set : c.clear) << "pixel " << i / 3;
+        }
+        EXPECT_GT(clear, 0);
+        EXPECT_GT(set, 0);
     }
 }
 
@@ -438,7 +488,7 @@ TEST_F(ImageFiles, PcxLongScanLinesKeepOnlyTheWidth) {
     REQUIRE_CONVERT();
     const Bytes real = readFile(make(kRose, "-colors 200 -type Palette", "PCX:p8.pcx"));
     ASSERT_GT(real.size(), 128u + 769u);
-    const TexelImage plain = pcx::decode(real.data(), real.size(), "p8");
+    const DecodedImage plain = decodePCX(real.data(), real.size(), "p8");
     ASSERT_TRUE(plain.error.empty()) << plain.error;
     // Re-encode the same lines with five junk bytes at the end of each.
     const int width = plain.width, height = plain.height;
@@ -450,7 +500,7 @@ TEST_F(ImageFiles, PcxLongScanLinesKeepOnlyTheWidth) {
     const size_t paletteAt = real.size() - 768;
     for (int y = height - 1; y >= 0; --y) {
         for (int x = 0; x < width; ++x) {
-            const uint8_t* t = &plain.texels[(static_cast<size_t>(y) * width + x) * 3];
+            const uint8_t* t = &plain.pixels[(static_cast<size_t>(y) * width + x) * 3];
             int found = 0;
             for (int i = 0; i < 256; ++i)
                 if (std::memcmp(&real[paletteAt + i * 3], t, 3) == 0) { found = i; break; }
@@ -462,9 +512,9 @@ TEST_F(ImageFiles, PcxLongScanLinesKeepOnlyTheWidth) {
     const Bytes data = pcxEncode(raw);
     file.insert(file.end(), data.begin(), data.end());
     file.insert(file.end(), real.end() - 769, real.end());
-    const TexelImage padded = pcx::decode(file.data(), file.size(), "padded");
+    const DecodedImage padded = decodePCX(file.data(), file.size(), "padded");
     ASSERT_TRUE(padded.error.empty()) << padded.error;
-    EXPECT_EQ(padded.texels, plain.texels);
+    EXPECT_EQ(padded.pixels, plain.pixels);
 }
 
 // ---------------------------------------------------------------- TGA rules
@@ -626,7 +676,7 @@ TEST_F(ImageFiles, BmpRejectsDamagedFiles) {
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.c.label);
         const Bytes damaged = entry.c.damage(*entry.file);
-        const TexelImage image = bmp::decode(damaged.data(), damaged.size(), "pic.bmp");
+        const DecodedImage image = decodeBMP(damaged.data(), damaged.size(), "pic.bmp");
         EXPECT_TRUE(image.empty());
         EXPECT_EQ(image.error.rfind(withName(entry.c.expected, "pic.bmp"), 0), 0u) << image.error;
         EXPECT_EQ(image.error.back(), '\n');
@@ -660,7 +710,7 @@ TEST_F(ImageFiles, PcxRejectsDamagedFiles) {
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.c.label);
         const Bytes damaged = entry.c.damage(*entry.file);
-        const TexelImage image = pcx::decode(damaged.data(), damaged.size(), "pic.pcx");
+        const DecodedImage image = decodePCX(damaged.data(), damaged.size(), "pic.pcx");
         EXPECT_TRUE(image.empty());
         EXPECT_EQ(image.error.rfind(withName(entry.c.expected, "pic.pcx"), 0), 0u) << image.error;
     }
@@ -670,8 +720,8 @@ TEST_F(ImageFiles, PcxRejectsDamagedFiles) {
 // touching OpenGL.
 TEST_F(ImageFiles, MissingFiles) {
     const std::string missing = path("none");
-    EXPECT_EQ(bmp::decodeFile(missing + ".bmp").error, "error: couldn't open \"" + missing + ".bmp\"!\n");
-    EXPECT_EQ(pcx::decodeFile(missing + ".pcx").error, "error: couldn't open \"" + missing + ".pcx\"!\n");
+    EXPECT_EQ(decodeBMPFile(missing + ".bmp").error, "error: couldn't open \"" + missing + ".bmp\"!\n");
+    EXPECT_EQ(decodePCXFile(missing + ".pcx").error, "error: couldn't open \"" + missing + ".pcx\"!\n");
     EXPECT_EQ(decodeTGAFile(missing + ".tga").error, "\nCould not open texture file: " + missing + ".tga");
     testing::internal::CaptureStdout();
     EXPECT_EQ(bmp::texture(missing + ".bmp"), 0u);

@@ -41,12 +41,12 @@ Outcome run(const std::string& command) {
 class Inspect : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (access(kInspect.c_str(), X_OK) != 0) GTEST_SKIP() << "marten-inspect is not built";
+        ASSERT_EQ(access(kInspect.c_str(), X_OK), 0) << kInspect << " is missing: it is built with the unit tests";
         char pattern[] = "/tmp/marten-inspect-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
-        if (run("convert -size 1x1 xc:red TGA:" + quote(path("probe.tga"))).status != 0)
-            GTEST_SKIP() << "ImageMagick's convert is missing";
+        ASSERT_EQ(run("convert -size 1x1 xc:red TGA:" + quote(path("probe.tga"))).status, 0)
+            << "ImageMagick's convert is missing (scripts/deps.sh installs it)";
     }
     void TearDown() override {
         if (!dir.empty()) run("rm -rf " + quote(dir));
@@ -181,7 +181,7 @@ namespace {
 // ImageMagick's, pixel for pixel.
 TEST_F(Inspect, DecodesTheWholeAssetTreeLikeImageMagick) {
     const std::string data = MARTEN_SOURCE_DIR "/Data";
-    if (access(data.c_str(), R_OK) != 0) GTEST_SKIP() << "Data/ has not been generated";
+    ASSERT_EQ(access(data.c_str(), R_OK), 0) << data << " is missing: the build generates it (tools/gen_assets)";
     const Outcome list = run("find " + quote(data) + " -type f \\( -name '*.png' -o -name '*.tga' -o -name '*.bmp' "
                              "-o -name '*.pcx' \\) | sort");
     int files = 0;

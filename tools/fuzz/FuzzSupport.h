@@ -3,30 +3,20 @@
 
 #include <cstdlib>
 
-#include "render/DecodedImage.h"
-#include "render/TexelImage.h"
+#include "image/DecodedImage.h"
 
 // The decoders' promises, checked on every input: either a message and no
 // pixels, or a picture whose pixel array matches its size exactly.
-inline void checkDecoded(const DecodedImage& image) {
+inline void checkDecoded(const DecodedImage& image, int channels = 0) {
     if (image.empty()) {
         if (image.error.empty()) std::abort();
         return;
     }
     if (!image.error.empty()) std::abort();
     if (image.channels != 3 && image.channels != 4) std::abort();
+    if (channels != 0 && image.channels != channels) std::abort();
     if (!imageSizeAcceptable(image.width, image.height)) std::abort();
     if (image.pixels.size() != image.rowBytes() * static_cast<size_t>(image.height)) std::abort();
-}
-
-inline void checkTexels(const TexelImage& image) {
-    if (image.empty()) {
-        if (image.error.empty()) std::abort();
-        return;
-    }
-    if (image.format != kTexelFormatRGB || image.components != 3) std::abort();
-    if (!imageSizeAcceptable(image.width, image.height)) std::abort();
-    if (image.texels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3) std::abort();
 }
 
 #endif

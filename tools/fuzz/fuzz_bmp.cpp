@@ -2,13 +2,9 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
-#include "render/bmp.h"
-
-// texture() in the same module uploads; the fuzzer never calls it, but the
-// link needs the uploader without OpenGL.
-unsigned int uploadTexelImage(const TexelImage&) { return 0; }
+#include "image/BmpDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    checkTexels(bmp::decode(data, size, "fuzz.bmp"));
+    checkDecoded(decodeBMP(data, size, "fuzz.bmp"), 3);
     return 0;
 }

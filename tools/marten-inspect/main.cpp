@@ -15,26 +15,16 @@
 // Exit status: 0 decoded, 1 rejected (or the PNG could not be written: then
 // the decoded fields are filled and "error" says so), 2 usage error.
 
-#include <png.h>
-
 #include <cstdio>
-#include <cstring>
 #include <string>
-#include <vector>
 
-#include "render/DecodedImage.h"
-#include "render/SdlImageDecoder.h"
-#include "render/TgaDecoder.h"
-#include "render/bmp.h"
-#include "render/pcx.h"
+#include "image/DecodedImage.h"
+#include "image/ImageLoader.h"
+#include "image/PngWriter.h"
 
 namespace {
 
 const char* const kUsage = "usage: marten-inspect [--png OUT.png] FILE\n";
-
-bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 // Length of the valid UTF-8 sequence starting at text[i], 0 if there is none.
 size_t utf8Length(const std::string& text, size_t i) {
@@ -103,33 +93,7 @@ std::string trimLineFeeds(const std::string& text) {
 }
 
 bool writePng(const std::string& path, const DecodedImage& image) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_write_struct(&png, info ? &info : nullptr);
-        std::fclose(file);
-        return false;
-    }
-    const std::vector<uint8_t> upright = topRowFirstPixels(image);
-    std::vector<png_bytep> rows(static_cast<size_t>(image.height));
-    for (int y = 0; y < image.height; ++y)
-        rows[static_cast<size_t>(y)] = const_cast<png_bytep>(&upright[static_cast<size_t>(y) * image.rowBytes()]);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                 image.channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_write_image(png, rows.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    return PngWriter::write(path, image.width, image.height, image.channels, topRowFirstPixels(image));
 }
 
 void printResult(const char* decoder, const DecodedImage& image, const std::string& error) {
@@ -183,21 +147,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The engine's routing: substring tests first, case-sensitive.
-    const char* decoder = "sdl_image";
-    DecodedImage image;
-    if (file.find(".bmp") != std::string::npos) {
-        decoder = "bmp";
-        image = bmp::decodeFile(file).toDecodedImage();
-    } else if (file.find(".pcx") != std::string::npos) {
-        decoder = "pcx";
-        image = pcx::decodeFile(file).toDecodedImage();
-    } else if (endsWith(file, ".tga")) {
-        decoder = "tga";
-        image = decodeTGAFile(file);
-    } else {
-        image = SdlImageDecoder::decodeFile(file);
-    }
+    const ImageDecoder route = ImageLoader::forAnyFile(file);
+    const char* decoder = ImageLoader::name(route);
+    const DecodedImage image = ImageLoader::decode(route, file);
 
     if (image.empty()) {
         const std::string error = trimLineFeeds(image.error);

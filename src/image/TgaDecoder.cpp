@@ -1,8 +1,11 @@
-#include "render/TgaDecoder.h"
+#include "image/TgaDecoder.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+
+#include "image/FileBytes.h"
+#include "image/Format.h"
 
 const uint8_t kTGAUncompressedPattern[kTGAPatternSize] = {0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const uint8_t kTGACompressedPattern[kTGAPatternSize] = {0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -33,12 +36,7 @@ void appendSwapped(std::vector<uint8_t>& out, const uint8_t* pixel, size_t bytes
 
 std::string tgaMessage(const char* format, const std::string& name) {
     const int length = static_cast<int>(std::min<size_t>(name.size(), 1u << 20));
-    const int needed = std::snprintf(nullptr, 0, format, length, name.c_str());
-    if (needed <= 0) return std::string();
-    std::string text(static_cast<size_t>(needed) + 1, '\0');
-    std::snprintf(&text[0], text.size(), format, length, name.c_str());
-    text.resize(static_cast<size_t>(needed));
-    return text;
+    return formatString(format, length, name.c_str());
 }
 
 DecodedImage decodeTGA(const uint8_t* data, size_t size, const std::string& name) {

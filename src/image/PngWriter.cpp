@@ -1,11 +1,11 @@
-#include "core/CPngWriter.h"
+#include "image/PngWriter.h"
 
 #include <png.h>
 
 #include <cstdio>
 #include <memory>
 
-bool CPngWriter::write(const std::string& path, int width, int height, int channels,
+bool PngWriter::write(const std::string& path, int width, int height, int channels,
                        const std::vector<uint8_t>& pixels, std::string* error) {
     auto fail = [&](const std::string& message) {
         if (error) *error = message;

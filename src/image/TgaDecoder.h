@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "render/DecodedImage.h"
+#include "image/DecodedImage.h"
 
 // Truevision TGA, true colour, 24 or 32 bits, raw (type 2) or run-length
 // encoded (type 10). Pure: parses bytes and never prints; a rejected file

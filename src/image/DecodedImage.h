@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,9 @@ struct DecodedImage {
     // order OpenGL's texture coordinates expect), false when it is the top.
     bool bottomRowFirst = false;
     std::string error;
+    // A file read only in part (an unsupported depth or compression): the
+    // pixels are there but black, and this says why.
+    std::string warning;
 
     bool empty() const { return pixels.empty(); }
     size_t rowBytes() const { return static_cast<size_t>(width) * static_cast<size_t>(channels); }
@@ -33,16 +35,11 @@ constexpr size_t kMaxImagePixels = size_t(1) << 26;  // 8192 x 8192
 // True when width x height lies within the limits above.
 bool imageSizeAcceptable(long long width, long long height);
 
-// Reads a whole file; false when it cannot be opened or read.
-bool readFileBytes(const std::string& path, std::vector<uint8_t>& out);
-
-// Reads an open stream from its start to its end; false on a read error.
-bool readStreamBytes(std::FILE* file, std::vector<uint8_t>& out);
-
-// printf-style formatting into a string (decoder messages).
-std::string formatMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
 // The pixels with the picture's top row first, whatever order they are in.
 std::vector<uint8_t> topRowFirstPixels(const DecodedImage& image);
+
+// Prints the image's error, then its warning, on the console as the BMP and
+// PCX readers report them.
+void printImageMessages(const DecodedImage& image);
 
 #endif

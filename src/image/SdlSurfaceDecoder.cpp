@@ -1,4 +1,4 @@
-#include "render/SdlImageDecoder.h"
+#include "image/SdlSurfaceDecoder.h"
 
 #include <cstring>
 
@@ -32,7 +32,7 @@ Uint32 readPixel(const Uint8* p, int bytesPerPixel) {
 
 }  // namespace
 
-DecodedImage SdlImageDecoder::decodeFile(const std::string& path) {
+DecodedImage decodeSdlImageFile(const std::string& path) {
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
         DecodedImage image;
@@ -46,7 +46,21 @@ DecodedImage SdlImageDecoder::decodeFile(const std::string& path) {
     return image;
 }
 
-DecodedImage SdlImageDecoder::decodeSurface(SDL_Surface* surface) {
+DecodedImage decodeSdlBmpFile(const std::string& path) {
+    SDL_Surface* surface = SDL_LoadBMP(path.c_str());
+    if (!surface) {
+        DecodedImage image;
+        const char* reason = SDL_GetError();
+        image.error = std::string("Failed loading ") + path;
+        if (reason && *reason) image.error += std::string(" (") + reason + ")";
+        return image;
+    }
+    DecodedImage image = decodeSurface(surface);
+    SDL_FreeSurface(surface);
+    return image;
+}
+
+DecodedImage decodeSurface(SDL_Surface* surface) {
     DecodedImage image;
     if (!surface || !surface->format || surface->w <= 0 || surface->h <= 0) {
         image.error = "empty or invalid surface";

@@ -1,0 +1,13 @@
+#ifndef MARTEN_FORMAT_H
+#define MARTEN_FORMAT_H
+
+#include <cstdarg>
+#include <string>
+
+// printf-style formatting into a new string: the engine's one formatter.
+std::string formatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The same with the arguments already gathered (for other variadic faces).
+std::string formatStringV(const char* format, va_list args);
+
+#endif

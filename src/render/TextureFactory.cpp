@@ -1,0 +1,50 @@
+#include "render/TextureFactory.h"
+
+#include "image/DecodedImage.h"
+#include "render/CGraphicsCore.h"
+
+namespace {
+
+// Sends tightly packed pixels to the bound 2D texture. With mipmaps, level 0
+// keeps the picture's own size where the driver takes any size, so sprites
+// and GUI art are drawn pixel for pixel; older drivers get GLU's
+// power-of-two rescale.
+void upload(GLint internalFormat, int width, int height, GLenum format, const void* pixels, bool mipmaps) {
+    GLint alignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!mipmaps) {
+        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    } else if (GLEW_ARB_texture_non_power_of_two && glGenerateMipmapEXT) {
+        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+        glGenerateMipmapEXT(GL_TEXTURE_2D);
+    } else {
+        gluBuild2DMipmaps(GL_TEXTURE_2D, internalFormat, width, height, format, GL_UNSIGNED_BYTE, pixels);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+}
+
+}  // namespace
+
+GLuint makeTexture(const DecodedImage& image, const TextureParams& params) {
+    if (params.unpackAlignment != 0) glPixelStorei(GL_UNPACK_ALIGNMENT, params.unpackAlignment);
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, params.wrapS);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, params.wrapT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, params.minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, params.magFilter);
+    if (params.anisotropy && graphicsCore && graphicsCore->isAnisotropicEnabled()) {
+        GLfloat maxAnisotropy = 1.0f;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy);
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAnisotropy);
+    }
+    if (params.envMode != 0) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, params.envMode);
+    if (!image.empty()) {
+        const GLenum format = image.channels == 4 ? GL_RGBA : GL_RGB;
+        const GLint internalFormat = params.internalFormat != 0 ? params.internalFormat : static_cast<GLint>(format);
+        upload(internalFormat, image.width, image.height, format, image.pixels.data(), params.mipmaps);
+    }
+    return id;
+}

@@ -1,0 +1,33 @@
+#ifndef MARTEN_TEXTUREFACTORY_H
+#define MARTEN_TEXTUREFACTORY_H
+
+#include "core/EngineGlobals.h"
+
+struct DecodedImage;
+
+// How a texture is made from a decoded picture. The defaults are OpenGL's own
+// for a new texture, so a site names only what it changes.
+struct TextureParams {
+    GLint minFilter = GL_LINEAR;
+    GLint magFilter = GL_LINEAR;
+    GLint wrapS = GL_REPEAT;
+    GLint wrapT = GL_REPEAT;
+    // All mipmap levels, or level 0 only.
+    bool mipmaps = false;
+    // The driver's maximum anisotropy, when the graphics core has it enabled.
+    bool anisotropy = false;
+    // 0: the pixels' own format (GL_RGB or GL_RGBA).
+    GLint internalFormat = 0;
+    // The texture environment mode to set; 0 leaves it alone.
+    GLint envMode = 0;
+    // The unpack alignment left behind for later uploads; 0 keeps the caller's.
+    GLint unpackAlignment = 4;
+};
+
+// Makes a new OpenGL texture, bound on return, from a decoded picture with
+// the given parameters, and returns its name. The rows are sent in the
+// picture's own order (tightly packed, whatever the alignment left behind).
+// An empty picture still gets a name and parameters, but no image.
+GLuint makeTexture(const DecodedImage& image, const TextureParams& params);
+
+#endif
