@@ -3,8 +3,9 @@
 // the check let through a file it must refuse.
 //
 // The name hint says TGA: files with the magic bytes of another format are
-// still taken for that format, the rest for TGA, which has none. PNG chunk CRCs are recomputed before the check so that the mutations reach
-// libpng instead of all stopping at a CRC mismatch.
+// still taken for that format, the rest for TGA, which has none. PNG chunk
+// CRCs are recomputed before the check so that the mutations reach libpng
+// instead of all stopping at a CRC mismatch.
 
 #include <cstddef>
 #include <cstdint>
