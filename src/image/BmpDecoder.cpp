@@ -229,7 +229,7 @@ DecodedImage decodeBMP(const uint8_t* data, size_t size, const std::string& path
 
 DecodedImage decodeBMPFile(const std::string& path) {
     std::vector<uint8_t> bytes;
-    if (!readFileBytes(path, bytes)) {
+    if (!readFileBytes(path, bytes, kMaxBMPFileBytes)) {
         DecodedImage image;
         image.error = formatString("error: couldn't open \"%s\"!\n", path.c_str());
         return image;

@@ -1,23 +1,51 @@
 #include "image/FileBytes.h"
 
-bool readStreamBytes(std::FILE* file, std::vector<uint8_t>& out) {
+#include <sys/stat.h>
+
+
+std::FILE* openRegularFile(const std::string& path) {
+    // Checked before opening: opening a named pipe would wait for a writer.
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return nullptr;
+    // And again on what was opened, in case the name changed in between.
+    if (::fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
+bool readStreamBytes(std::FILE* file, std::vector<uint8_t>& out, size_t maxBytes) {
     out.clear();
     if (!file || std::fseek(file, 0, SEEK_SET) != 0) return false;
-    // Grow with what is really read rather than trusting a size query.
+    // Grow with what is really read rather than trusting a size query, but
+    // never past the limit.
     uint8_t chunk[65536];
     for (;;) {
-        const size_t got = std::fread(chunk, 1, sizeof chunk, file);
+        const size_t room = maxBytes - out.size();
+        // One byte past the limit tells a longer stream from one that ends there.
+        const size_t want = room < sizeof chunk ? room + 1 : sizeof chunk;
+        const size_t got = std::fread(chunk, 1, want, file);
+        if (got > room) {
+            out.insert(out.end(), chunk, chunk + room);
+            return false;
+        }
         out.insert(out.end(), chunk, chunk + got);
-        if (got < sizeof chunk) break;
+        if (got == 0 || std::feof(file) || std::ferror(file)) break;
     }
     return !std::ferror(file);
 }
 
-bool readFileBytes(const std::string& path, std::vector<uint8_t>& out) {
+bool readFileBytes(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
     out.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = openRegularFile(path);
     if (!file) return false;
-    const bool ok = readStreamBytes(file, out);
+    struct stat info;
+    bool ok = ::fstat(fileno(file), &info) == 0 && static_cast<unsigned long long>(info.st_size) <= maxBytes;
+    if (ok) ok = readStreamBytes(file, out, maxBytes);
     std::fclose(file);
+    if (!ok) out.clear();
     return ok;
 }

@@ -78,9 +78,7 @@ size_t skipGifSubBlocks(const uint8_t* bytes, size_t size, size_t at) {
 }  // namespace
 
 bool ImageSniffer::sizeAcceptable(long long width, long long height) {
-    if (width <= 0 || height <= 0) return false;
-    if (width > kMaxSide || height > kMaxSide) return false;
-    return static_cast<unsigned long long>(width) * static_cast<unsigned long long>(height) <= kMaxPixels;
+    return imageSizeAcceptable(width, height);
 }
 
 uint32_t ImageSniffer::crc32(const uint8_t* bytes, size_t size) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "image/DecodedImage.h"
+
 // The formats whose files may be handed to SDL_image.
 enum class ImageFormat { Unknown, PNG, JPEG, GIF, BMP, PCX, TGA };
 
@@ -27,8 +29,8 @@ struct ImageSniff {
 class ImageSniffer {
 public:
     // The engine's picture size limits (any larger header is damaged or hostile).
-    static constexpr int kMaxSide = 16384;
-    static constexpr size_t kMaxPixels = size_t(1) << 26;
+    static constexpr int kMaxSide = kMaxImageSide;
+    static constexpr size_t kMaxPixels = kMaxImagePixels;
 
     // The format from the magic bytes. TGA has none, so as SDL_image does, a
     // file is taken for TGA only by its name's ".tga" extension (`nameHint` is

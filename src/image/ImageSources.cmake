@@ -7,6 +7,7 @@ set(MARTEN_IMAGE_PURE_SOURCES
   ${MARTEN_IMAGE_DIR}/DecodedImage.cpp
   ${MARTEN_IMAGE_DIR}/FileBytes.cpp
   ${MARTEN_IMAGE_DIR}/Format.cpp
+  ${MARTEN_IMAGE_DIR}/ImageSniffer.cpp
   ${MARTEN_IMAGE_DIR}/PcxDecoder.cpp
   ${MARTEN_IMAGE_DIR}/TgaDecoder.cpp)
 set(MARTEN_IMAGE_SOURCES ${MARTEN_IMAGE_PURE_SOURCES}

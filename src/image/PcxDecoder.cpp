@@ -152,7 +152,7 @@ DecodedImage decodePCX(const uint8_t* data, size_t size, const std::string& path
 
 DecodedImage decodePCXFile(const std::string& path) {
     std::vector<uint8_t> bytes;
-    if (!readFileBytes(path, bytes)) {
+    if (!readFileBytes(path, bytes, kMaxPCXFileBytes)) {
         DecodedImage image;
         image.error = formatString("error: couldn't open \"%s\"!\n", path.c_str());
         return image;

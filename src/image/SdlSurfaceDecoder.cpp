@@ -5,6 +5,9 @@
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 
+#include "image/FileBytes.h"
+#include "image/ImageSniffer.h"
+
 namespace {
 
 Uint32 readPixel(const Uint8* p, int bytesPerPixel) {
@@ -32,13 +35,34 @@ Uint32 readPixel(const Uint8* p, int bytesPerPixel) {
 
 }  // namespace
 
+SDL_Surface* loadCheckedSurface(const std::string& path, std::string* why) {
+    std::vector<uint8_t> bytes;
+    if (!readFileBytes(path, bytes, kMaxSdlImageFileBytes)) {
+        if (why) *why = "not a readable picture file of a usable size";
+        return nullptr;
+    }
+    const ImageSniff sniff = ImageSniffer::check(bytes.data(), bytes.size(), path);
+    if (!sniff.ok()) {
+        if (why) *why = sniff.problem;
+        return nullptr;
+    }
+    // Typed, so that SDL_image runs only the decoder whose structure was checked.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, const_cast<char*>(sniff.type)) : nullptr;
+    if (!surface && why) {
+        const char* reason = IMG_GetError();
+        *why = reason && *reason ? reason : "SDL_image could not decode it";
+    }
+    return surface;
+}
+
 DecodedImage decodeSdlImageFile(const std::string& path) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    std::string reason;
+    SDL_Surface* surface = loadCheckedSurface(path, &reason);
     if (!surface) {
         DecodedImage image;
-        const char* reason = IMG_GetError();
         image.error = std::string("Failed to load the image: ") + path;
-        if (reason && *reason) image.error += std::string(" (") + reason + ")";
+        if (!reason.empty()) image.error += " (" + reason + ")";
         return image;
     }
     DecodedImage image = decodeSurface(surface);
@@ -47,12 +71,25 @@ DecodedImage decodeSdlImageFile(const std::string& path) {
 }
 
 DecodedImage decodeSdlBmpFile(const std::string& path) {
-    SDL_Surface* surface = SDL_LoadBMP(path.c_str());
+    // SDL's own reader takes Windows bitmaps only: anything else is refused
+    // before it, like a damaged bitmap.
+    std::string reason;
+    std::vector<uint8_t> bytes;
+    SDL_Surface* surface = nullptr;
+    if (!readFileBytes(path, bytes, kMaxBMPFileBytes)) {
+        reason = "not a readable bitmap file of a usable size";
+    } else {
+        const ImageSniff sniff = ImageSniffer::check(bytes.data(), bytes.size(), path);
+        if (sniff.format != ImageFormat::BMP) reason = "not a Windows bitmap";
+        else if (!sniff.ok()) reason = sniff.problem;
+        else if (SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
+            surface = SDL_LoadBMP_RW(stream, 1);
+        if (!surface && reason.empty()) reason = SDL_GetError();
+    }
     if (!surface) {
         DecodedImage image;
-        const char* reason = SDL_GetError();
         image.error = std::string("Failed loading ") + path;
-        if (reason && *reason) image.error += std::string(" (") + reason + ")";
+        if (!reason.empty()) image.error += " (" + reason + ")";
         return image;
     }
     DecodedImage image = decodeSurface(surface);

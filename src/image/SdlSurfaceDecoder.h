@@ -16,7 +16,12 @@ struct SDL_Surface;
 // has an alpha channel or a colour key, RGB otherwise.
 DecodedImage decodeSurface(SDL_Surface* surface);
 
-// Decodes a file with IMG_Load. On failure the error holds SDL's reason.
+// Reads a file whose structure ImageSniffer accepts and decodes it with
+// SDL_image's decoder for that format; null with the reason otherwise. The
+// caller frees the surface.
+SDL_Surface* loadCheckedSurface(const std::string& path, std::string* why);
+
+// Decodes a file through loadCheckedSurface. On failure the error holds SDL's reason.
 DecodedImage decodeSdlImageFile(const std::string& path);
 
 // Decodes a file with SDL's own BMP reader (SDL_LoadBMP). On failure the

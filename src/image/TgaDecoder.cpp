@@ -113,11 +113,11 @@ DecodedImage decodeTGAPixels(const uint8_t* data, size_t size, const std::string
 
 DecodedImage decodeTGAFile(const std::string& path) {
     std::vector<uint8_t> bytes;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = openRegularFile(path);
     if (!file) return failure("\nCould not open texture file: %.*s", path);
-    // A stream that fails part-way is decoded from what arrived, like the
-    // short read it is.
-    readStreamBytes(file, bytes);
+    // A stream that fails part-way, or runs past any picture's size, is
+    // decoded from what arrived, like the short read it is.
+    readStreamBytes(file, bytes, kMaxTGAFileBytes);
     std::fclose(file);
     return decodeTGA(bytes.data(), bytes.size(), path);
 }

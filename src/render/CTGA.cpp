@@ -8,10 +8,10 @@
 #include "image/TgaDecoder.h"
 
 bool CTGA::load(const std::string& fileName) {
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
+    std::FILE* file = openRegularFile(fileName);
     if (!file) return false;
     std::vector<uint8_t> bytes;
-    readStreamBytes(file, bytes);
+    readStreamBytes(file, bytes, kMaxTGAFileBytes);
     std::fclose(file);
 
     if (bytes.size() < 12 || !compare(kTGAUncompressedPattern, &bytes[1], static_cast<int>(kTGAPatternSize))) {

@@ -26,7 +26,7 @@ bool CTGALoader::compareHeader(const uint8_t* expected, const uint8_t* headerByt
 }
 
 bool CTGALoader::loadTGA(const std::string& fileName) {
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
+    std::FILE* file = openRegularFile(fileName);
     if (!file) {
         printMessage(tgaMessage("\nCould not open texture file: %.*s", fileName));
         return false;
@@ -63,7 +63,7 @@ bool CTGALoader::loadCompressedTGA(const std::string& fileName, std::FILE* file)
 // every length in it is checked against the bytes really present.
 bool CTGALoader::loadPixels(const std::string& fileName, std::FILE* file, bool compressed) {
     std::vector<uint8_t> bytes;
-    readStreamBytes(file, bytes);
+    readStreamBytes(file, bytes, kMaxTGAFileBytes);
     std::fclose(file);
 
     bool allocated = false;

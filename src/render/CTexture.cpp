@@ -44,7 +44,7 @@ float CTexture::getHeight() const { return height; }
 
 void CTexture::loadTexture(const std::string& name) {
     std::printf("\nLoading Texture: %s", name.c_str());
-    SDL_Surface* surface = IMG_Load(name.c_str());
+    SDL_Surface* surface = loadCheckedSurface(name, nullptr);
     if (!surface) {
         std::printf("\nFailed to load the image: %s\n", name.c_str());
         return;

@@ -46,7 +46,7 @@ bool runCommand(const std::string& command, Bytes* output = nullptr) {
 
 Bytes readFile(const std::string& path) {
     Bytes bytes;
-    readFileBytes(path, bytes);
+    readFileBytes(path, bytes, SIZE_MAX);
     return bytes;
 }
 

@@ -203,3 +203,39 @@ TEST_F(Inspect, DecodesTheWholeAssetTreeLikeImageMagick) {
 }
 
 }
+
+namespace {
+
+// Files no picture reader may follow: a cut PNG on which SDL_image's PNG
+// reader loops for ever, names that lead to endless devices, a pipe that
+// never delivers and a directory. Each is refused at once, with memory left
+// alone; `timeout` turns a hang into a failure instead of a stuck suite.
+TEST_F(Inspect, RefusesFilesThatNeverEndOrEndTooEarly) {
+    const std::string full = path("full.png");
+    ASSERT_EQ(run("convert rose: -define png:include-chunk=all " + quote(full)).status, 0);
+    ASSERT_EQ(run("head -c 70 " + quote(full) + " > " + quote(path("cut.png"))).status, 0);
+    ASSERT_EQ(run("mkfifo " + quote(path("pipe.png"))).status, 0);
+    ASSERT_EQ(run("mkdir " + quote(path("folder.tga"))).status, 0);
+    for (const char* name : {"zero.tga", "zero.bmp", "zero.pcx", "zero.png", "random.tga"}) {
+        const std::string device = std::string(name).rfind("zero", 0) == 0 ? "/dev/zero" : "/dev/urandom";
+        ASSERT_EQ(symlink(device.c_str(), path(name).c_str()), 0) << name;
+    }
+    const struct {
+        const char* name;
+        const char* decoder;
+    } cases[] = {{"cut.png", "sdl_image"}, {"pipe.png", "sdl_image"}, {"folder.tga", "tga"}, {"zero.tga", "tga"},
+                 {"random.tga", "tga"},    {"zero.bmp", "bmp"},        {"zero.pcx", "pcx"},  {"zero.png", "sdl_image"}};
+    for (const auto& c : cases) {
+        // 400 MB of address space is far below what reading /dev/zero for a
+        // few seconds takes.
+        const Outcome result = run("ulimit -v 400000; timeout 10 " + quote(kInspect) + " " + quote(path(c.name)));
+        EXPECT_EQ(result.status, 1) << c.name << ": " << result.out;
+        EXPECT_NE(result.out.find(std::string("\"decoder\":\"") + c.decoder + "\""), std::string::npos)
+            << c.name << ": " << result.out;
+        EXPECT_EQ(result.out.find("\"error\":null"), std::string::npos) << c.name;
+    }
+    const Outcome whole = inspect(quote(full));
+    EXPECT_EQ(whole.status, 0) << whole.out;
+}
+
+}
