@@ -1,9 +1,9 @@
 #include "Test/testCogclashBases.h"
 
-#include "Test/DemoSetup.h"
+#include "AppCommon/DemoSetup.h"
 #include "core/CLogger.h"
-#include "core/CRunner.h"
-#include "core/Engine.h"
+#include "engine/CRunner.h"
+#include "engine/Engine.h"
 #include "render/CTexture.h"
 #include "scene2d/CGameObject.h"
 #include "scene2d/CParallaxScroll.h"

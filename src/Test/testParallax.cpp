@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "Test/DemoSetup.h"
+#include "AppCommon/DemoSetup.h"
 #include "core/CLogger.h"
-#include "core/CRunner.h"
-#include "core/Engine.h"
+#include "engine/CRunner.h"
+#include "engine/Engine.h"
 #include "GUI/CPictureFade.h"
 #include "render/CTexture.h"
 #include "scene2d/CCamera2D.h"

@@ -1,8 +1,8 @@
 #include "Test/testParticle2D.h"
 
-#include "Test/DemoSetup.h"
-#include "core/CRunner.h"
-#include "core/Engine.h"
+#include "AppCommon/DemoSetup.h"
+#include "engine/CRunner.h"
+#include "engine/Engine.h"
 #include "input/CEventManager.h"
 #include "render/CFont.h"
 #include "render/CFontManager.h"

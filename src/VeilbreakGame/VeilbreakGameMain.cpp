@@ -1,9 +1,9 @@
 #include "VeilbreakGame/VeilbreakGameMain.h"
 
-#include "Test/DemoSetup.h"
+#include "AppCommon/DemoSetup.h"
 #include "VeilbreakGame/CGameManager.h"
-#include "core/CRunner.h"
-#include "core/Engine.h"
+#include "engine/CRunner.h"
+#include "engine/Engine.h"
 #include "input/CEventManager.h"
 #include "render/CGraphicsCore.h"
 #include "render/CTexture.h"

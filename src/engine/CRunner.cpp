@@ -1,4 +1,4 @@
-#include "core/CRunner.h"
+#include "engine/CRunner.h"
 
 #include <cerrno>
 #include <cstdlib>

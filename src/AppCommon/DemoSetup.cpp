@@ -1,7 +1,7 @@
-#include "Test/DemoSetup.h"
+#include "AppCommon/DemoSetup.h"
 
-#include "core/CRunner.h"
-#include "core/Engine.h"
+#include "engine/CRunner.h"
+#include "engine/Engine.h"
 #include "input/CEventManager.h"
 #include "render/CFont.h"
 #include "render/CFontManager.h"
