@@ -1,6 +1,5 @@
 #include "AppCommon/DemoSetup.h"
 
-#include "engine/CRunner.h"
 #include "engine/Engine.h"
 #include "input/CEventManager.h"
 #include "render/CFont.h"
@@ -40,7 +39,7 @@ void finishFrame(CTexture& logo) {
     graphicsCore->begin2D();
     logo.draw();
     graphicsCore->end2D();
-    CRunner::swapBuffers();
+    engine->swapBuffers();
 }
 
 void addSampleObjects(std::unique_ptr<CGameObject2D>& objectA, std::unique_ptr<CGameObject2D>& objectB) {

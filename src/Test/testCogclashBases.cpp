@@ -2,7 +2,6 @@
 
 #include "AppCommon/DemoSetup.h"
 #include "core/CLogger.h"
-#include "engine/CRunner.h"
 #include "engine/Engine.h"
 #include "render/CTexture.h"
 #include "scene2d/CGameObject.h"
@@ -31,7 +30,6 @@ void testCogclashBases::run() {
     while (true) {
         render();
         if (DemoSetup::levelInput(*scroller, *objectB)) return;
-        if (CRunner::frameLimitReached()) return;
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "AppCommon/DemoSetup.h"
 #include "core/CLogger.h"
-#include "engine/CRunner.h"
 #include "engine/Engine.h"
 #include "GUI/CPictureFade.h"
 #include "render/CTexture.h"
@@ -48,7 +47,6 @@ void testParallax::run() {
     while (true) {
         render();
         if (DemoSetup::levelInput(*scroller, *objectB)) return;
-        if (CRunner::frameLimitReached()) return;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "Test/testParticle2D.h"
 
 #include "AppCommon/DemoSetup.h"
-#include "engine/CRunner.h"
 #include "engine/Engine.h"
 #include "input/CEventManager.h"
 #include "render/CFont.h"
@@ -56,7 +55,6 @@ void testParticle2D::run() {
             fire->setWind(wind, 0);
         }
         if (DemoSetup::quitRequested()) return;
-        if (CRunner::frameLimitReached()) return;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "Test/testSimpleParallax.h"
 
 #include "AppCommon/DemoSetup.h"
-#include "engine/CRunner.h"
 #include "engine/Engine.h"
 #include "input/CEventManager.h"
 #include "render/CGraphicsCore.h"
@@ -53,7 +52,6 @@ void testSimpleParallax::run() {
             scroller->scrollLeft(2);
             scroller->scrollLeft(3);
         }
-        if (CRunner::frameLimitReached()) return;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "AppCommon/DemoSetup.h"
 #include "VeilbreakGame/CGameManager.h"
-#include "engine/CRunner.h"
 #include "engine/Engine.h"
 #include "input/CEventManager.h"
 #include "render/CGraphicsCore.h"
@@ -29,7 +28,6 @@ void VeilbreakGameMain::run() {
             if (eventManager->isEvent(EVENT_QUIT)) return;
             if (eventManager->isKeyDown(KEY_Q)) graphicsCore->setWireframe(!graphicsCore->isWireframe());
         }
-        if (CRunner::frameLimitReached()) return;
     }
 }
 

@@ -36,7 +36,7 @@ protected:
         guiFrame(
             [&] {
                 manager.drawWindows();
-                if (withPointer) graphicsCore->drawMousePointer();
+                if (withPointer) graphicsCore->drawMousePointer(eventManager->getMouseX(), eventManager->getMouseY());
             },
             grey);
     }
