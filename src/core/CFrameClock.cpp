@@ -1,5 +1,7 @@
 #include "core/CFrameClock.h"
 
+#include <utility>
+
 #include "core/CTickSource.h"
 
 namespace {
