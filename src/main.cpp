@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Test/Applications.h"
-#include "core/CRunner.h"
+#include "Applications.h"
+#include "engine/CRunner.h"
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

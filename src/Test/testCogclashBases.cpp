@@ -1,9 +1,8 @@
 #include "Test/testCogclashBases.h"
 
-#include "Test/DemoSetup.h"
+#include "AppCommon/DemoSetup.h"
 #include "core/CLogger.h"
-#include "core/CRunner.h"
-#include "core/Engine.h"
+#include "engine/Engine.h"
 #include "render/CTexture.h"
 #include "scene2d/CGameObject.h"
 #include "scene2d/CParallaxScroll.h"
@@ -31,7 +30,6 @@ void testCogclashBases::run() {
     while (true) {
         render();
         if (DemoSetup::levelInput(*scroller, *objectB)) return;
-        if (CRunner::frameLimitReached()) return;
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/cApp.h"
+#include "engine/cApp.h"
 
 class CTexture;
 class CParallaxScroll;

@@ -5,11 +5,10 @@
 #include "GUI/CCheckBox.h"
 #include "GUI/CWindow.h"
 #include "core/CLogger.h"
-#include "core/CRunner.h"
 #include "core/CUtils.h"
-#include "core/Engine.h"
+#include "engine/Engine.h"
 #include "input/CEventManager.h"
-#include "Test/DemoSetup.h"
+#include "AppCommon/DemoSetup.h"
 #include "render/CFont.h"
 #include "render/CFontManager.h"
 #include "render/CGraphicsCore.h"
@@ -32,7 +31,6 @@ void testGui::run() {
             if (eventManager->isKeyDown(KEY_ESCAPE)) return;
             if (eventManager->isEvent(EVENT_QUIT)) return;
         }
-        if (CRunner::frameLimitReached()) return;
     }
 }
 
@@ -65,5 +63,5 @@ void testGui::render() {
     sample.handleMainMenu();
     if (CFont* font = fontManager->getFont(1))
         font->print(400, 5, 0, 1, 0.8f, 0, 1, 1.2f, 1.2f, "GUI Demo");
-    CRunner::swapBuffers();
+    engine->swapBuffers();
 }

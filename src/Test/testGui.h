@@ -1,8 +1,8 @@
 #ifndef MARTEN_TESTGUI_H
 #define MARTEN_TESTGUI_H
 
-#include "Test/MainMenuSample.h"
-#include "core/cApp.h"
+#include "AppCommon/MainMenuSample.h"
+#include "engine/cApp.h"
 
 // GUI showcase: the main-menu sample in a 1024 x 768 2D window. The window
 // is dragged by its title bar; clicks and moves are written to the log and

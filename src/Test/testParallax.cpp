@@ -2,10 +2,9 @@
 
 #include <cstdio>
 
-#include "Test/DemoSetup.h"
+#include "AppCommon/DemoSetup.h"
 #include "core/CLogger.h"
-#include "core/CRunner.h"
-#include "core/Engine.h"
+#include "engine/Engine.h"
 #include "GUI/CPictureFade.h"
 #include "render/CTexture.h"
 #include "scene2d/CCamera2D.h"
@@ -48,7 +47,6 @@ void testParallax::run() {
     while (true) {
         render();
         if (DemoSetup::levelInput(*scroller, *objectB)) return;
-        if (CRunner::frameLimitReached()) return;
     }
 }
 

@@ -1,8 +1,7 @@
 #include "Test/testParticle2D.h"
 
-#include "Test/DemoSetup.h"
-#include "core/CRunner.h"
-#include "core/Engine.h"
+#include "AppCommon/DemoSetup.h"
+#include "engine/Engine.h"
 #include "input/CEventManager.h"
 #include "render/CFont.h"
 #include "render/CFontManager.h"
@@ -56,7 +55,6 @@ void testParticle2D::run() {
             fire->setWind(wind, 0);
         }
         if (DemoSetup::quitRequested()) return;
-        if (CRunner::frameLimitReached()) return;
     }
 }
 

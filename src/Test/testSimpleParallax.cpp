@@ -1,8 +1,7 @@
 #include "Test/testSimpleParallax.h"
 
-#include "Test/DemoSetup.h"
-#include "core/CRunner.h"
-#include "core/Engine.h"
+#include "AppCommon/DemoSetup.h"
+#include "engine/Engine.h"
 #include "input/CEventManager.h"
 #include "render/CGraphicsCore.h"
 #include "render/CTexture.h"
@@ -53,7 +52,6 @@ void testSimpleParallax::run() {
             scroller->scrollLeft(2);
             scroller->scrollLeft(3);
         }
-        if (CRunner::frameLimitReached()) return;
     }
 }
 

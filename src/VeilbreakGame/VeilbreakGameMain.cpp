@@ -1,9 +1,8 @@
 #include "VeilbreakGame/VeilbreakGameMain.h"
 
-#include "Test/DemoSetup.h"
+#include "AppCommon/DemoSetup.h"
 #include "VeilbreakGame/CGameManager.h"
-#include "core/CRunner.h"
-#include "core/Engine.h"
+#include "engine/Engine.h"
 #include "input/CEventManager.h"
 #include "render/CGraphicsCore.h"
 #include "render/CTexture.h"
@@ -29,7 +28,6 @@ void VeilbreakGameMain::run() {
             if (eventManager->isEvent(EVENT_QUIT)) return;
             if (eventManager->isKeyDown(KEY_Q)) graphicsCore->setWireframe(!graphicsCore->isWireframe());
         }
-        if (CRunner::frameLimitReached()) return;
     }
 }
 

@@ -6,17 +6,10 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "core/CTickSource.h"
+#include "core/CFrameClock.h"
 #include "image/Format.h"
-#include "render/CGraphicsCore.h"
 
 namespace {
-// The frame clock is shared by every caller.
-float frameCounter = 0;
-float lastSecond = 0;
-float lastFrameTime = 0;
-std::string fpsString;
-
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
     std::string::size_type pos = 0;
     while ((pos = text.find(from, pos)) != std::string::npos) {
@@ -30,10 +23,7 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 CUtils::CUtils() : fps(0), frameTime(0) {}
 
 void CUtils::resetFrameClock() {
-    frameCounter = 0;
-    lastSecond = 0;
-    lastFrameTime = 0;
-    fpsString.clear();
+    CFrameClock::reset();
     if (utils) {
         utils->fps = 0;
         utils->frameTime = 0;
@@ -49,27 +39,17 @@ std::string CUtils::format(const char* fmt, ...) {
 }
 
 void CUtils::updateFPS() {
-    const float now = static_cast<float>(CTickSource::getTicks()) * 0.001f;
-    frameTime = now - lastFrameTime;
-    lastFrameTime = now;
-    frameCounter += 1;
-    if (now - lastSecond > 1.0f) {
-        lastSecond = now;
-        fps = static_cast<int>(frameCounter);
-        fpsString = format(" Current FPS: %d", fps);
-        if (graphicsCore) {
-            const std::string title = graphicsCore->getCaption() + fpsString;
-            SDL_WM_SetCaption(title.c_str(), "");
-        }
-        frameCounter = 0;
-    }
+    // The clock is shared; this object keeps what its own updates saw.
+    const bool intervalClosed = CFrameClock::update();
+    frameTime = CFrameClock::getFrameTime();
+    if (intervalClosed) fps = CFrameClock::getFPS();
 }
 
 float CUtils::getFrameTime() const { return frameTime >= 1.0f ? 1.0f : frameTime; }
 
 int CUtils::getFPS() const { return fps; }
 
-std::string CUtils::getFPSString() const { return fpsString; }
+std::string CUtils::getFPSString() const { return CFrameClock::getFPSString(); }
 
 std::vector<float> CUtils::parseFloatList(const std::string& text) const {
     std::vector<float> values;

@@ -60,6 +60,13 @@ void CEventManager::update() {
     }
 }
 
+void CEventManager::requestQuit() {
+    std::memset(&event, 0, sizeof event);
+    event.type = SDL_QUIT;
+    eventTaken = true;
+    eventId = EVENT_QUIT;
+}
+
 SDL_Event CEventManager::getEvent() const { return event; }
 
 bool CEventManager::hasEvent() const { return eventTaken; }

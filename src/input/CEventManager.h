@@ -36,6 +36,10 @@ public:
     using PollFunction = std::function<int(SDL_Event*)>;
     using MouseFunction = std::function<void(int*, int*)>;
     void setEventSource(PollFunction poll, MouseFunction mouse);
+    // Makes this pass report the quit event, as if the window's close request
+    // had been taken, so that the application's own quit test ends its loop
+    // (a run ends so at its frame limit). Keys and buttons stay as they are.
+    void requestQuit();
 
 private:
     SDL_Event event;

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "input/CEventManager.h"
 #include "render/CTexture.h"
 #include "render/GLState.h"
 
@@ -171,10 +170,9 @@ void CGraphicsCore::setCursors(const std::string& pointerPath, const std::string
     SDL_ShowCursor(0);
 }
 
-void CGraphicsCore::drawMousePointer() {
-    if (!eventManager) return;
-    const float mx = static_cast<float>(eventManager->getMouseX());
-    const float my = static_cast<float>(eventManager->getMouseY());
+void CGraphicsCore::drawMousePointer(int x, int y) {
+    const float mx = static_cast<float>(x);
+    const float my = static_cast<float>(y);
     CTexture* cursor = (hasMoveCursor && currentCursor) ? currentCursor->get() : mousePointer.get();
     if (cursor) cursor->draw(mx, my, 1, 0, 1, 1, 1, 1);
 }

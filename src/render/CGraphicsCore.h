@@ -29,7 +29,7 @@ public:
     void setMousePointer(const std::string& path);
     void setMoveCursor(const std::string& path);
     void setCursors(const std::string& pointerPath, const std::string& movePath);
-    void drawMousePointer();
+    void drawMousePointer(int x, int y);
     std::string getRenderer() const;
     std::string getVendor() const;
     std::string getVersion() const;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "GlTestSupport.h"
-#include "core/CRunner.h"
-#include "core/Engine.h"
-#include "core/cApp.h"
+#include "engine/CRunner.h"
+#include "engine/Engine.h"
+#include "engine/cApp.h"
 #include "render/CGraphicsCore.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "GUI/CProgressBar.h"
 #include "GUI/CWindow.h"
 #include "GUI/CWindowManager.h"
-#include "Test/MainMenuSample.h"
+#include "AppCommon/MainMenuSample.h"
 #include "core/CTickSource.h"
-#include "core/Engine.h"
+#include "engine/Engine.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
         guiFrame(
             [&] {
                 manager.drawWindows();
-                if (withPointer) graphicsCore->drawMousePointer();
+                if (withPointer) graphicsCore->drawMousePointer(eventManager->getMouseX(), eventManager->getMouseY());
             },
             grey);
     }

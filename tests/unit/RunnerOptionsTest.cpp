@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/CRunner.h"
+#include "engine/CRunner.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Test/MainMenuSample.h"
+#include "AppCommon/MainMenuSample.h"
 
 #include "GUI/CButton.h"
 #include "GUI/CCheckBox.h"

@@ -1,7 +1,6 @@
-#include "Test/DemoSetup.h"
+#include "AppCommon/DemoSetup.h"
 
-#include "core/CRunner.h"
-#include "core/Engine.h"
+#include "engine/Engine.h"
 #include "input/CEventManager.h"
 #include "render/CFont.h"
 #include "render/CFontManager.h"
@@ -40,7 +39,7 @@ void finishFrame(CTexture& logo) {
     graphicsCore->begin2D();
     logo.draw();
     graphicsCore->end2D();
-    CRunner::swapBuffers();
+    engine->swapBuffers();
 }
 
 void addSampleObjects(std::unique_ptr<CGameObject2D>& objectA, std::unique_ptr<CGameObject2D>& objectB) {

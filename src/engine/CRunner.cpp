@@ -1,4 +1,4 @@
-#include "core/CRunner.h"
+#include "engine/CRunner.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -222,9 +222,8 @@ void CRunner::swapBuffers() {
     if (!active.screenshot.empty()) captureBackBuffer();
     SDL_GL_SwapBuffers();
     ++framesDone;
+    if (active.frames > 0 && framesDone >= active.frames && eventManager) eventManager->requestQuit();
 }
-
-bool CRunner::frameLimitReached() { return active.frames > 0 && framesDone >= active.frames; }
 
 long CRunner::getFramesDone() { return framesDone; }
 

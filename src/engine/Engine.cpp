@@ -1,4 +1,4 @@
-#include "core/Engine.h"
+#include "engine/Engine.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -6,9 +6,11 @@
 
 #include "GUI/CWindowManager.h"
 #include "audio/CSoundManager.h"
+#include "core/CFrameClock.h"
 #include "core/CLogger.h"
 #include "core/CTickSource.h"
 #include "core/CUtils.h"
+#include "engine/CRunner.h"
 #include "input/CEventManager.h"
 #include "render/CFont.h"
 #include "render/CFontManager.h"
@@ -54,10 +56,17 @@ Engine::Engine() : fpsVisible(false) {
     gameObjectManager3D = nullptr;
     gameObjectManager2D = nullptr;
     init();
+    // Once a second the frame clock's rate text follows the caption in the title bar.
+    CFrameClock::setSecondListener([](const std::string& fpsString) {
+        if (!graphicsCore) return;
+        const std::string title = graphicsCore->getCaption() + fpsString;
+        SDL_WM_SetCaption(title.c_str(), "");
+    });
 }
 
 Engine::~Engine() {
     shutdown();
+    CFrameClock::setSecondListener(nullptr);
     // Released in reverse order of creation: the graphics core goes last, so
     // the GL context outlives fonts and textures and SDL is shut down once.
     gameObjectManager2D = nullptr;
@@ -131,7 +140,8 @@ void Engine::update() {
     graphicsCore->begin2D();
     glLoadIdentity();
     windowManager->drawWindows();
-    if (graphicsCore->hasMousePointerSet()) graphicsCore->drawMousePointer();
+    if (graphicsCore->hasMousePointerSet())
+        graphicsCore->drawMousePointer(eventManager->getMouseX(), eventManager->getMouseY());
     if (fpsVisible) {
         utils->updateFPS();
         if (CFont* font = fontManager->getFont(1)) font->print(1.0f, 5.0f, 2, utils->getFPSString());
@@ -145,6 +155,8 @@ void Engine::update() {
 }
 
 void Engine::showFPS(bool on) { fpsVisible = on; }
+
+void Engine::swapBuffers() { CRunner::swapBuffers(); }
 
 void Engine::shutdown() {}
 

@@ -1,6 +1,6 @@
-#include "core/cApp.h"
+#include "engine/cApp.h"
 
-#include "core/Engine.h"
+#include "engine/Engine.h"
 
 cApp::cApp() : width(1024), height(768), bpp(16), caption("Engine Demo"), flag(true) {
     ownedEngine = std::make_unique<Engine>();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cApp.h"
+#include "engine/cApp.h"
 
 // The applications built into the program, by their command-line names.
 namespace Applications {

@@ -21,6 +21,10 @@ public:
     void initEventThread();
     void setVideoMode(int width, int height, int bpp, bool fullscreen, bool mode2D);
 
+    // Shows the frame an application drew; a headless run keeps it for its
+    // screenshot and ends once it has drawn its frames.
+    void swapBuffers();
+
     bool isFPSVisible() const { return fpsVisible; }
 
 private:

@@ -1,4 +1,4 @@
-#include "Test/Applications.h"
+#include "Applications.h"
 
 #include "Test/testCogclashBases.h"
 #include "Test/testGui.h"

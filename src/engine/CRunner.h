@@ -37,10 +37,10 @@ public:
     // Once the engine exists: routes the event manager's input through the
     // recording or the replay, if any. False with a message.
     static bool attachInput(std::string* message);
-    // Replaces SDL_GL_SwapBuffers in the applications' frames.
+    // The engine's buffer swap: keeps the frame for the screenshot, counts
+    // it, and at the frame limit ends the run through the application's own
+    // quit test.
     static void swapBuffers();
-    // True once the frame limit is reached: the application's loop returns.
-    static bool frameLimitReached();
     // Writes the screenshot, if one was asked for. False with a message on failure.
     static bool finish(std::string* message);
 
