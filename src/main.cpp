@@ -7,6 +7,7 @@
 
 #include "Applications.h"
 #include "engine/CRunner.h"
+#include "input/CInputRecording.h"
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
     }
     const Applications::Entry* entry = Applications::find(options.app);
     if (!entry) {
-        std::fprintf(stderr, "marten: unknown application '%s' (see --list-apps)\n", options.app.c_str());
+        std::fprintf(stderr, "marten: unknown application '%s' (see --list-apps)\n",
+                     CInputRecording::excerpt(options.app).c_str());
         return 2;
     }
     if (!entry->available) {
@@ -49,11 +51,12 @@ int main(int argc, char** argv) {
         app->init();
         app->run();
         const bool saved = CRunner::finish(&message);
-        if (!message.empty()) std::fprintf(saved ? stdout : stderr, "%s\n", message.c_str());
+        if (saved && !message.empty()) std::printf("%s\n", message.c_str());
+        if (!saved) std::fprintf(stderr, "marten: %s\n", message.c_str());
         if (!saved) return 1;
     } catch (const std::exception& error) {
         std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "marten: %s\n", error.what());
         return 1;
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include <algorithm>
 #include <memory>
@@ -24,6 +25,24 @@ long inputPass = 0;
 std::unique_ptr<CInputRecording> replaying;
 FILE* recordFile = nullptr;
 int recordedX = -1, recordedY = -1;
+
+// MARTEN_RSS_REPORT=FILE: a replay appends "pass N rss KB" to FILE every 500
+// passes and at its last, so that a soak can watch the memory.
+std::string rssReport;
+
+void reportRss(long pass) {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return;
+    char line[256];
+    long kilobytes = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %ld", &kilobytes) == 1) break;
+    std::fclose(status);
+    if (FILE* out = std::fopen(rssReport.c_str(), "a")) {
+        std::fprintf(out, "pass %ld rss %ld\n", pass, kilobytes);
+        std::fclose(out);
+    }
+}
 
 void closeRecording() {
     if (!recordFile) return;
@@ -159,14 +178,25 @@ bool CRunner::attachInput(std::string* message) {
     if (!eventManager) return true;
     inputPass = 0;
     if (replaying) {
+        const char* report = std::getenv("MARTEN_RSS_REPORT");
+        rssReport = report ? report : "";
         eventManager->setEventSource(
             [](SDL_Event* e) {
-                // Real events still arrive (the window needs them) but the run sees only the recording.
+                // Real events still arrive (the window needs them) but the run sees only the
+                // recording, and a quit request: SIGTERM, SIGINT or the window closed.
                 SDL_PumpEvents();
                 SDL_Event drop;
-                while (SDL_PeepEvents(&drop, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) {
+                bool quit = false;
+                while (SDL_PeepEvents(&drop, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0)
+                    if (drop.type == SDL_QUIT) quit = true;
+                bool taken = replaying->eventAt(inputPass, e);
+                if (quit) {
+                    std::memset(e, 0, sizeof *e);
+                    e->type = SDL_QUIT;
+                    taken = true;
                 }
-                const bool taken = replaying->eventAt(inputPass, e);
+                if (!rssReport.empty() && (inputPass % 500 == 0 || inputPass + 1 == replaying->lastPass()))
+                    reportRss(inputPass);
                 ++inputPass;
                 return taken ? 1 : 0;
             },

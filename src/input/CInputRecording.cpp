@@ -1,6 +1,10 @@
 #include "input/CInputRecording.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -64,19 +68,19 @@ bool CInputRecording::parse(const std::string& text, std::string* error) {
         }
 
         long pass = 0;
-        if (!toLong(w[0], 0, 1000000000L, &pass)) return fail("expected a pass number or a setting, got '" + w[0] + "'");
+        if (!toLong(w[0], 0, 1000000000L, &pass)) return fail("expected a pass number or a setting, got '" + excerpt(w[0]) + "'");
         if (w.size() < 2) return fail("pass " + w[0] + " has no entry");
         const std::string& kind = w[1];
         auto args = [&](size_t n, const char* shape) -> bool {
             if (w.size() != n + 2) {
-                fail("'" + kind + "' takes " + shape);
+                fail("'" + excerpt(kind) + "' takes " + shape);
                 return false;
             }
             return true;
         };
         auto coordinate = [&](size_t k, long* out) -> bool {
             if (!toLong(w[k], 0, 65535, out)) {
-                fail("bad coordinate '" + w[k] + "'");
+                fail("bad coordinate '" + excerpt(w[k]) + "'");
                 return false;
             }
             return true;
@@ -94,7 +98,7 @@ bool CInputRecording::parse(const std::string& text, std::string* error) {
         if (kind == "keydown" || kind == "keyup") {
             long key = 0;
             if (!args(1, "a key code") ) return false;
-            if (!toLong(w[2], 0, SDLK_LAST - 1, &key)) return fail("bad key code '" + w[2] + "'");
+            if (!toLong(w[2], 0, SDLK_LAST - 1, &key)) return fail("bad key code '" + excerpt(w[2]) + "'");
             e.type = kind == "keydown" ? SDL_KEYDOWN : SDL_KEYUP;
             e.key.type = e.type;
             e.key.state = kind == "keydown" ? SDL_PRESSED : SDL_RELEASED;
@@ -106,10 +110,11 @@ bool CInputRecording::parse(const std::string& text, std::string* error) {
             e.motion.type = SDL_MOUSEMOTION;
             e.motion.x = static_cast<Uint16>(x);
             e.motion.y = static_cast<Uint16>(y);
+            pointerEvents[pass] = {static_cast<int>(x), static_cast<int>(y)};
         } else if (kind == "buttondown" || kind == "buttonup") {
             long button = 0, x = 0, y = 0;
             if (!args(3, "a button and x y")) return false;
-            if (!toLong(w[2], 1, 255, &button)) return fail("bad button '" + w[2] + "'");
+            if (!toLong(w[2], 1, 255, &button)) return fail("bad button '" + excerpt(w[2]) + "'");
             if (!coordinate(3, &x) || !coordinate(4, &y)) return false;
             e.type = kind == "buttondown" ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
             e.button.type = e.type;
@@ -117,16 +122,17 @@ bool CInputRecording::parse(const std::string& text, std::string* error) {
             e.button.state = kind == "buttondown" ? SDL_PRESSED : SDL_RELEASED;
             e.button.x = static_cast<Uint16>(x);
             e.button.y = static_cast<Uint16>(y);
+            pointerEvents[pass] = {static_cast<int>(x), static_cast<int>(y)};
         } else if (kind == "quit") {
             if (!args(0, "nothing")) return false;
             e.type = SDL_QUIT;
         } else if (kind == "event") {
             long type = 0;
             if (!args(1, "an SDL event type")) return false;
-            if (!toLong(w[2], 1, SDL_NUMEVENTS - 1, &type)) return fail("bad event type '" + w[2] + "'");
+            if (!toLong(w[2], 1, SDL_NUMEVENTS - 1, &type)) return fail("bad event type '" + excerpt(w[2]) + "'");
             e.type = static_cast<Uint8>(type);
         } else {
-            return fail("unknown entry '" + kind + "'");
+            return fail("unknown entry '" + excerpt(kind) + "'");
         }
         events[pass] = e;
         previousPass = pass;
@@ -135,13 +141,21 @@ bool CInputRecording::parse(const std::string& text, std::string* error) {
 }
 
 bool CInputRecording::load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read " + path;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "cannot read " + path + ": " + why;
         return false;
-    }
+    };
+    // Only a regular file: a directory opens but reads nothing, and a device
+    // or pipe may never end.
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return fail(std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return fail("it is a directory");
+    if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail(std::strerror(errno ? errno : EACCES));
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) return fail("read error");
     return parse(text.str(), error);
 }
 
@@ -161,11 +175,12 @@ bool CInputRecording::eventAt(long pass, SDL_Event* out) const {
 }
 
 void CInputRecording::mouseAt(long pass, int* x, int* y) const {
+    *x = 0;
+    *y = 0;
     auto it = mouse.upper_bound(pass);
     if (it == mouse.begin()) {
-        *x = 0;
-        *y = 0;
-        return;
+        it = pointerEvents.upper_bound(pass);
+        if (it == pointerEvents.begin()) return;
     }
     --it;
     *x = it->second.first;
@@ -185,4 +200,22 @@ std::string CInputRecording::formatEvent(long pass, const SDL_Event& e) {
         case SDL_QUIT: return p + "quit";
         default: return p + "event " + std::to_string(e.type);
     }
+}
+
+std::string CInputRecording::excerpt(const std::string& text) {
+    static const char hex[] = "0123456789abcdef";
+    const size_t kept = std::min<size_t>(text.size(), 40);
+    std::string out;
+    for (size_t i = 0; i < kept; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c >= 0x7f || c == '\\') {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (kept < text.size()) out += "...";
+    return out;
 }

@@ -46,16 +46,23 @@ public:
     long endPass = -1;                   // -1: after the last entry
     std::map<long, SDL_Event> events;    // by pass
     std::map<long, std::pair<int, int>> mouse;  // pointer position from a pass on
+    // Where pointer events put the pointer, for passes no `mouse` line covers
+    // (files written by hand); recordings always start with a `mouse` line.
+    std::map<long, std::pair<int, int>> pointerEvents;
 
     // The pass after which a replay ends.
     long lastPass() const;
     // The event of `pass`, if one was recorded.
     bool eventAt(long pass, SDL_Event* out) const;
-    // The pointer position in `pass` (0, 0 before any mouse line).
+    // The pointer position in `pass`: the last `mouse` line's; before the
+    // first one, the last pointer event's; else (0, 0).
     void mouseAt(long pass, int* x, int* y) const;
 
     // One line of the text form for an event taken in `pass`.
     static std::string formatEvent(long pass, const SDL_Event& event);
+    // At most 40 bytes of `text` for a message, control and non-ASCII bytes
+    // written as \xNN, "..." when cut.
+    static std::string excerpt(const std::string& text);
 };
 
 #endif

@@ -1,8 +1,34 @@
 #include "render/CShader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+namespace {
+// The first line of a shader or program object's information log, without
+// its line end; empty when the driver gives none.
+std::string firstLogLine(GLhandleARB object) {
+    GLint length = 0;
+    glGetObjectParameterivARB(object, GL_OBJECT_INFO_LOG_LENGTH_ARB, &length);
+    if (length <= 1) return {};
+    std::string log(static_cast<size_t>(length), '\0');
+    GLsizei written = 0;
+    glGetInfoLogARB(object, length, &written, &log[0]);
+    log.resize(static_cast<size_t>(std::max<GLsizei>(0, std::min<GLsizei>(written, length))));
+    const auto end = log.find_first_of("\r\n");
+    if (end != std::string::npos) log.erase(end);
+    return log;
+}
+
+bool compiled(GLhandleARB shader, const char* kind, const std::string& file) {
+    GLint ok = 0;
+    glGetObjectParameterivARB(shader, GL_OBJECT_COMPILE_STATUS_ARB, &ok);
+    if (ok) return true;
+    std::printf("\nCannot compile %s shader: %s: %s\n", kind, file.c_str(), firstLogLine(shader).c_str());
+    return false;
+}
+}
 
 CShader::CShader() : program(0) {}
 
@@ -47,10 +73,24 @@ void CShader::load(const std::string& fragmentFile, const std::string& vertexFil
     glShaderSourceARB(fragmentShader, 1, &fs, nullptr);
     glCompileShaderARB(vertexShader);
     glCompileShaderARB(fragmentShader);
-    program = glCreateProgramObjectARB();
-    glAttachObjectARB(program, vertexShader);
-    glAttachObjectARB(program, fragmentShader);
-    glLinkProgramARB(program);
+    // A program that does not build stays 0: binding it then selects the
+    // fixed-function pipeline, as a missing file does.
+    const bool vertexOk = compiled(vertexShader, "vertex", vertexFile);
+    const bool fragmentOk = compiled(fragmentShader, "fragment", fragmentFile);
+    if (vertexOk && fragmentOk) {
+        program = glCreateProgramObjectARB();
+        glAttachObjectARB(program, vertexShader);
+        glAttachObjectARB(program, fragmentShader);
+        glLinkProgramARB(program);
+        GLint linked = 0;
+        glGetObjectParameterivARB(program, GL_OBJECT_LINK_STATUS_ARB, &linked);
+        if (!linked) {
+            std::printf("\nCannot link shader program: %s, %s: %s\n", vertexFile.c_str(), fragmentFile.c_str(),
+                        firstLogLine(program).c_str());
+            glDeleteObjectARB(program);
+            program = 0;
+        }
+    }
     // The program keeps what it needs; the shader objects go with it.
     glDeleteObjectARB(vertexShader);
     glDeleteObjectARB(fragmentShader);

@@ -46,6 +46,10 @@ MartenProcess::~MartenProcess() {
     fs::remove_all(workDir, ec);
 }
 
+void MartenProcess::setEnv(const std::string& name, const char* value) {
+    environment.push_back({name, {value != nullptr, value ? value : ""}});
+}
+
 void MartenProcess::start(const std::vector<std::string>& args) {
     const std::string out = workDir + "/stdout.txt";
     const std::string err = workDir + "/stderr.txt";
@@ -55,6 +59,13 @@ void MartenProcess::start(const std::vector<std::string>& args) {
         FILE* o = std::freopen(out.c_str(), "w", stdout);
         FILE* e = std::freopen(err.c_str(), "w", stderr);
         if (!o || !e) _exit(127);
+        for (const auto& v : environment) {
+            if (v.second.first) setenv(v.first.c_str(), v.second.second.c_str(), 1);
+            else unsetenv(v.first.c_str());
+        }
+        // A shell may start tests with these ignored; the program must see them as a user's terminal sends them.
+        signal(SIGINT, SIG_DFL);
+        signal(SIGTERM, SIG_DFL);
         std::vector<char*> argv;
         std::string binary = MARTEN_BINARY;
         argv.push_back(&binary[0]);

@@ -2,6 +2,7 @@
 #define MARTEN_E2E_MARTENPROCESS_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // Runs the real `marten` binary in a scratch working directory that links to
@@ -11,6 +12,9 @@ public:
     MartenProcess();
     ~MartenProcess();
 
+    // Sets (or, with a null value, removes) an environment variable for the
+    // runs that follow.
+    void setEnv(const std::string& name, const char* value);
     // Starts the program; returns at once.
     void start(const std::vector<std::string>& args);
     // Waits up to `seconds` for the exit; -1 on timeout (the process is killed).
@@ -29,6 +33,7 @@ public:
 private:
     std::string workDir;
     int child = -1;
+    std::vector<std::pair<std::string, std::pair<bool, std::string>>> environment;
 };
 
 // Runs a shell command, returns its exit status; its output goes to `out`.

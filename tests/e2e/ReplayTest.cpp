@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -130,6 +132,63 @@ TEST(Replay, BadFilesStopBeforeTheApplicationStarts) {
     MartenProcess missing;
     EXPECT_EQ(missing.run({"--replay", missing.dir() + "/none.txt"}), 2);
     EXPECT_NE(missing.errors().find("cannot read"), std::string::npos);
+}
+
+TEST(Replay, DirectoryOrUnreadablePathIsAOneLineError) {
+    MartenProcess p;
+    for (const std::string& path : {p.dir(), std::string("/dev/null"), p.dir() + "/none.txt"}) {
+        EXPECT_EQ(p.run({"--replay", path}), 2) << path;
+        const std::string errors = p.errors();
+        EXPECT_EQ(errors.rfind("marten: " + path + ": cannot read " + path + ": ", 0), 0u) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_EQ(p.output(), "");
+    }
+}
+
+TEST(Replay, ABinaryLineIsQuotedShortAndEscaped) {
+    MartenProcess p;
+    const std::string file = p.dir() + "/binary.txt";
+    writeFile(file, "3 " + std::string(1 << 20, '\x07') + "\n");
+    EXPECT_EQ(p.run({"--replay", file}), 2);
+    std::string bells;
+    for (int i = 0; i < 40; ++i) bells += "\\x07";
+    EXPECT_EQ(p.errors(), "marten: " + file + ": line 1: unknown entry '" + bells + "...'\n");
+}
+
+// SIGTERM and SIGINT end a replay as they end a normal run: status 0, whole log.
+TEST(Replay, SignalsEndAReplayWithACompleteLog) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        MartenProcess p;
+        writeFile(p.dir() + "/long.txt", "fixed-step 20\n0 mouse 10 10\nend 1000000000\n");
+        p.start({"--replay", p.dir() + "/long.txt"});
+        ASSERT_TRUE(p.waitForOutput("Loading Texture: Data/moveWindow.png", 60)) << p.output() << p.errors();
+        usleep(500000);
+        ASSERT_EQ(kill(p.pid(), signal), 0);
+        EXPECT_EQ(p.wait(30), 0) << "signal " << signal << "\n" << p.errors();
+        const std::string log = p.log();
+        const std::string last = "Logger stopped...\n";
+        ASSERT_GE(log.size(), last.size());
+        EXPECT_EQ(log.substr(log.size() - last.size()), last) << log;
+    }
+}
+
+// A click written by hand lands where its line says, with no mouse line.
+TEST(Replay, HandWrittenClicksMoveThePointer) {
+    struct Case {
+        const char* lines;
+        const char* expected;
+    };
+    // The window starts at (0, 80): its first check box at (150, 480), Start at (150, 380).
+    const Case cases[] = {
+        {"10 mousemove 155 485\n11 buttondown 1 155 485\n12 buttonup 1 155 485\n", "Check box 986 checked"},
+        {"11 buttondown 1 152 382\n12 buttonup 1 152 382\n", "Button 1 clicked"},
+    };
+    for (const Case& c : cases) {
+        MartenProcess p;
+        writeFile(p.dir() + "/click.txt", std::string("app gui\nfixed-step 20\n") + c.lines + "end 30\n");
+        ASSERT_EQ(p.run({"--replay", p.dir() + "/click.txt"}), 0) << p.errors();
+        EXPECT_NE(p.log().find(c.expected), std::string::npos) << c.lines << p.log();
+    }
 }
 
 }

@@ -115,6 +115,49 @@ TEST(Shaders, EmptySourceGivesProgramZeroAndTheListStaysWhole) {
     EXPECT_EQ(*manager.getShader(14), nullptr);
 }
 
+// Sources that do not build: one line naming the file and the driver's
+// first log line, and program 0 so that binding it selects fixed function.
+TEST(Shaders, SourcesThatDoNotBuildGiveProgramZeroAndOneLine) {
+    struct Case {
+        const char* vertex;
+        const char* fragment;
+        const char* expected;  // start of the message; "%v" / "%f" stand for the files
+    };
+    const char* goodVertex = "void main() { gl_Position = ftransform(); }\n";
+    const char* goodFragment = "void main() { gl_FragColor = vec4(1.0); }\n";
+    const Case cases[] = {
+        {"\x01\x02 garbage {{{", goodFragment, "\nCannot compile vertex shader: %v: "},
+        {goodVertex, "void main() { gl_FragColor = nothing; }", "\nCannot compile fragment shader: %f: "},
+        {"void helper() {}\n", goodFragment, "\nCannot link shader program: %v, %f: "},
+    };
+    const fs::path dir = fs::temp_directory_path() / ("marten-badshader-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    for (const Case& c : cases) {
+        const std::string vertex = (dir / "a.vert").string(), fragment = (dir / "a.frag").string();
+        std::ofstream(vertex, std::ios::binary | std::ios::trunc) << c.vertex;
+        std::ofstream(fragment, std::ios::binary | std::ios::trunc) << c.fragment;
+        std::string expected = c.expected;
+        expected.replace(expected.find('%'), 2, expected.find("%v") != std::string::npos ? vertex : fragment);
+        if (expected.find("%f") != std::string::npos) expected.replace(expected.find("%f"), 2, fragment);
+
+        CShader shader;
+        testing::internal::CaptureStdout();
+        shader.load(fragment, vertex);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(shader.getProgram(), 0u) << out;
+        EXPECT_EQ(out.rfind(expected, 0), 0u) << out;
+        // One line: the message, a driver text, and the line end.
+        EXPECT_GT(out.size(), expected.size() + 1) << out;
+        EXPECT_EQ(out.find('\n', expected.size()), out.size() - 1) << out;
+        shader.bind();
+        GLint current = -1;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+        EXPECT_EQ(current, 0);
+        shader.unbind();
+    }
+    fs::remove_all(dir);
+}
+
 TEST(Shaders, CrLfSourcesReachTheCompilerAsLf) {
     const fs::path file = fs::temp_directory_path() / ("marten-crlf-" + std::to_string(getpid()) + ".vert");
     {

@@ -81,4 +81,59 @@ TEST(InputRecording, BadLinesNameTheirLineNumber) {
     }
 }
 
+TEST(InputRecording, BadLinesQuoteAShortEscapedExcerpt) {
+    const std::string binary = std::string("\x01\x7f\xe9\\") + std::string(100, 'z');
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(1 << 20, 'a') + "\n", "line 1: expected a pass number or a setting, got '" +
+                                                 std::string(40, 'a') + "...'"},
+        {"3 " + binary + "\n", "line 1: unknown entry '\\x01\\x7f\\xe9\\x5c" + std::string(36, 'z') + "...'"},
+        {"3 keydown \x1b[2J\n", "line 1: bad key code '\\x1b[2J'"},
+    };
+    for (const auto& c : cases) {
+        CInputRecording r;
+        std::string error;
+        EXPECT_FALSE(r.parse(c.first, &error));
+        EXPECT_EQ(error, c.second);
+    }
+    EXPECT_EQ(CInputRecording::excerpt("plain words"), "plain words");
+    EXPECT_EQ(CInputRecording::excerpt(std::string(40, 'x')), std::string(40, 'x'));
+}
+
+TEST(InputRecording, PointerEventsMoveThePointerOnlyWhereNoMouseLineRules) {
+    struct Case {
+        const char* file;
+        long pass;
+        int x, y;
+    };
+    const Case cases[] = {
+        // Written by hand: the pointer goes where the events say, from their pass on.
+        {"5 mousemove 40 50\n9 buttondown 1 60 70\n", 4, 0, 0},
+        {"5 mousemove 40 50\n9 buttondown 1 60 70\n", 5, 40, 50},
+        {"5 mousemove 40 50\n9 buttondown 1 60 70\n", 20, 60, 70},
+        {"5 mousemove 40 50\n8 mouse 1 2\n9 buttondown 1 60 70\n", 6, 40, 50},
+        // Once a mouse line rules, it alone places the pointer, as in a recording.
+        {"5 mousemove 40 50\n8 mouse 1 2\n9 buttondown 1 60 70\n", 9, 1, 2},
+        {"0 mouse 512 384\n31 mousemove 400 300\n32 mouse 400 300\n", 31, 512, 384},
+        {"0 mouse 512 384\n31 mousemove 400 300\n32 mouse 400 300\n", 32, 400, 300},
+    };
+    for (const Case& c : cases) {
+        CInputRecording r;
+        std::string error;
+        ASSERT_TRUE(r.parse(c.file, &error)) << error;
+        int x = -1, y = -1;
+        r.mouseAt(c.pass, &x, &y);
+        EXPECT_EQ(x, c.x) << c.file << "pass " << c.pass;
+        EXPECT_EQ(y, c.y) << c.file << "pass " << c.pass;
+    }
+}
+
+TEST(InputRecording, OnlyRegularFilesLoad) {
+    for (const char* path : {"/tmp", "/dev/zero", "/nonexistent/replay.txt"}) {
+        CInputRecording r;
+        std::string error;
+        EXPECT_FALSE(r.load(path, &error)) << path;
+        EXPECT_EQ(error.rfind(std::string("cannot read ") + path + ": ", 0), 0u) << error;
+    }
+}
+
 }
