@@ -7,7 +7,7 @@ cd "$(dirname "$0")/../src"
 
 # Layer of each folder; the files directly in src/ (main, the registry) are "."
 declare -A rank=(
-  [Basic]=0 [image]=0
+  [Basic]=0 [platform]=0 [image]=0
   [core]=1
   [render]=2 [input]=2
   [scene2d]=3 [scene3d]=3 [GUI]=3 [audio]=3
@@ -35,8 +35,6 @@ while IFS= read -r file; do
     to=${include%%/*}
     [ "$to" = "$include" ] && to=.
     [ "$to" = "$from" ] && continue
-    # Split later into the platform includes and the manager references.
-    [ "$include" = "core/EngineGlobals.h" ] && continue
     if [ -z "${rank[$to]+x}" ]; then
       echo "check-layers: ${file#./} includes \"$include\" from unknown folder '$to'"
       status=1

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/EngineGlobals.h"
+#include "Basic/CVector2.h"
 #include "Basic/Color4f.h"
 
 class CSprite;

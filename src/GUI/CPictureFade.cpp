@@ -2,6 +2,7 @@
 
 #include "core/CUtils.h"
 #include "render/CTexture.h"
+#include "core/EngineGlobals.h"
 
 CPictureFade::CPictureFade() : fadeSpeed(0.1f), alpha(1.0f), fadedOut(false), fadedIn(false) {}
 

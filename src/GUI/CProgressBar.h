@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/EngineGlobals.h"
+#include "Basic/CVector2.h"
 #include "render/CTexture.h"
 
 // Shows the left part of its picture in proportion to value / maximum.

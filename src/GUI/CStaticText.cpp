@@ -4,6 +4,7 @@
 
 #include "render/CFont.h"
 #include "render/CFontManager.h"
+#include "core/EngineGlobals.h"
 
 CStaticText::CStaticText() = default;
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/EngineGlobals.h"
+#include "Basic/CVector2.h"
 #include "Basic/Color4f.h"
 
 // Character set of the bitmap font: the upper or lower half of the glyph

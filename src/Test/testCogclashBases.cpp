@@ -6,6 +6,8 @@
 #include "render/CTexture.h"
 #include "scene2d/CGameObject.h"
 #include "scene2d/CParallaxScroll.h"
+#include "platform/GL.h"
+#include "core/EngineGlobals.h"
 
 testCogclashBases::testCogclashBases() = default;
 

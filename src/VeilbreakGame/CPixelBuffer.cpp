@@ -7,7 +7,8 @@
 
 #include "VeilbreakGame/CLine.h"
 #include "VeilbreakGame/CLineHead.h"
-#include "core/EngineGlobals.h"
+#include "platform/GL.h"
+#include "Basic/CVector2.h"
 #include "render/GLState.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/EngineGlobals.h"
+#include <SDL/SDL_mixer.h>
 
 // One music track, streamed by the mixer on its music channel.
 class CMusic {

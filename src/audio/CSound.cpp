@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "audio/CSoundManager.h"
+#include "platform/SDL.h"
+#include "core/EngineGlobals.h"
 
 CSound::~CSound() {
     if (chunk) Mix_FreeChunk(chunk);

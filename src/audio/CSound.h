@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/EngineGlobals.h"
+#include <SDL/SDL_mixer.h>
 
 // One sound effect, decoded by the mixer and played on any free channel.
 class CSound {

@@ -5,7 +5,8 @@
 
 #include "audio/CMusic.h"
 #include "audio/CSound.h"
-#include "core/EngineGlobals.h"
+#include "platform/SDL.h"
+#include <SDL/SDL_mixer.h>
 
 CSoundManager::CSoundManager() {
     SDL_Init(SDL_INIT_AUDIO);

@@ -8,6 +8,8 @@
 
 #include "core/CFrameClock.h"
 #include "image/Format.h"
+#include "platform/GL.h"
+#include "core/EngineGlobals.h"
 
 namespace {
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/EngineGlobals.h"
+#include "platform/GL.h"
+#include "Basic/CVector2.h"
+#include "Basic/CVector3.h"
 
 // Pixels of a BMP read through SDL: 3 bytes per pixel, rows bottom-up.
 struct ImageData {

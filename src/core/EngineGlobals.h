@@ -1,18 +1,8 @@
 #ifndef MARTEN_ENGINE_GLOBALS_H
 #define MARTEN_ENGINE_GLOBALS_H
 
-// Included first by every engine module: platform bindings, the basic math
-// types, the engine-wide enumerations and the references to the managers.
-
-#include <GL/glew.h>
-#include <GL/glu.h>
-#include <SDL/SDL.h>
-#include <SDL/SDL_image.h>
-#include <SDL/SDL_mixer.h>
-
-#include "Basic/CVector2.h"
-#include "Basic/CVector3.h"
-#include "Basic/C3DMath.h"
+// The engine-wide enumerations and the references to the managers. The
+// platform bindings are in platform/, the math types in Basic/.
 
 // Kind of the input event taken by the event manager in the current pass.
 enum eEvents {

@@ -12,6 +12,8 @@
 #include "input/CInputRecording.h"
 #include "core/CRandom.h"
 #include "core/CTickSource.h"
+#include "platform/GL.h"
+#include "platform/SDL.h"
 #include "core/EngineGlobals.h"
 
 namespace {

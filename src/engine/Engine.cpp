@@ -22,6 +22,9 @@
 #include "scene3d/C3DGameObjectManager.h"
 #include "scene3d/CCamera.h"
 #include "scene3d/CLightManager.h"
+#include "platform/GL.h"
+#include "platform/SDL.h"
+#include "core/EngineGlobals.h"
 
 namespace {
 // One start-up step: start text, creation, reference, failure text, "done.".

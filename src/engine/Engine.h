@@ -5,6 +5,7 @@
 
 #include "core/EngineGlobals.h"
 
+
 // Brings the engine up: creates every manager in a fixed order, opens the
 // window, and offers the per-frame step.
 class Engine {

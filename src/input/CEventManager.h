@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/SDL.h"
 #include "core/EngineGlobals.h"
 #include "input/Keys.h"
 

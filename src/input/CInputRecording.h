@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EngineGlobals.h"
+#include "platform/SDL.h"
 
 // A run's input as plain text, one entry per line, so that a run can be
 // recorded, replayed exactly, or written by hand:

@@ -7,6 +7,8 @@
 #include "render/CShaderManager.h"
 #include "render/CTGALoader.h"
 #include "render/GLState.h"
+#include "platform/GL.h"
+#include "core/EngineGlobals.h"
 
 CFont::CFont() : loader(std::make_unique<CTGALoader>()) {}
 

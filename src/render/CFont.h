@@ -5,7 +5,8 @@
 #include <string>
 
 #include "Basic/Color4f.h"
-#include "core/EngineGlobals.h"
+#include "platform/GL.h"
+#include "Basic/CVector2.h"
 
 class CTGALoader;
 class CShader;

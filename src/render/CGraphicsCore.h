@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/GL.h"
+#include "platform/SDL.h"
 #include "core/EngineGlobals.h"
 
 class CTexture;

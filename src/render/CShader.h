@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/EngineGlobals.h"
+#include "platform/GL.h"
 
 // One GLSL program built from a vertex and a fragment source file.
 class CShader {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EngineGlobals.h"
+#include "platform/GL.h"
 
 // Reads a true-colour TGA file (24 or 32 bits, raw or run-length encoded)
 // into an OpenGL texture and keeps the decoded pixels and the size. One

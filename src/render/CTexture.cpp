@@ -9,6 +9,9 @@
 #include "image/SdlSurfaceDecoder.h"
 #include "render/GLState.h"
 #include "render/TextureFactory.h"
+#include "platform/GL.h"
+#include "platform/SDL.h"
+#include "core/EngineGlobals.h"
 
 namespace {
 const TextureRegion wholeTexture = {1, 1, 0, 0};

@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "core/EngineGlobals.h"
+#include "platform/GL.h"
+#include "platform/SDL.h"
+#include "Basic/CVector2.h"
 
 class CShader;
 struct DecodedImage;

@@ -1,7 +1,7 @@
 #ifndef MARTEN_TEXTUREFACTORY_H
 #define MARTEN_TEXTUREFACTORY_H
 
-#include "core/EngineGlobals.h"
+#include "platform/GL.h"
 
 struct DecodedImage;
 

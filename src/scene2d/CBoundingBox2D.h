@@ -1,7 +1,7 @@
 #ifndef MARTEN_CBOUNDINGBOX2D_H
 #define MARTEN_CBOUNDINGBOX2D_H
 
-#include "core/EngineGlobals.h"
+#include "Basic/CVector2.h"
 
 // Axis-aligned box of a 2D game object: its two corners and the size used
 // for the next refresh and for the debug outline.

@@ -1,7 +1,7 @@
 #ifndef MARTEN_CCAMERA2D_H
 #define MARTEN_CCAMERA2D_H
 
-#include "core/EngineGlobals.h"
+#include "Basic/CVector2.h"
 
 // A 2D camera: the offset by which the 2D game objects are drawn.
 class CCamera2D {

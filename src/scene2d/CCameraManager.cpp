@@ -1,6 +1,8 @@
 #include "scene2d/CCameraManager.h"
 
 #include "scene2d/CCamera2D.h"
+#include "platform/GL.h"
+#include "core/EngineGlobals.h"
 
 CCameraManager::CCameraManager() : cameraCount(0), currentCamera(0) {}
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "Basic/CVector2.h"
 #include "core/EngineGlobals.h"
 
 class CCamera2D;

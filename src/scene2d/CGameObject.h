@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EngineGlobals.h"
+#include "Basic/CVector2.h"
 #include "scene2d/CBoundingBox2D.h"
 
 class CSprite;

@@ -2,6 +2,7 @@
 
 #include "core/CUtils.h"
 #include "render/CTexture.h"
+#include "core/EngineGlobals.h"
 
 CParallaxLayers::CParallaxLayers() : speeds{5, 8, 4} {}
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/EngineGlobals.h"
 #include "scene2d/CParallaxLayers.h"
 
 class CTexture;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EngineGlobals.h"
+#include "Basic/CVector2.h"
 
 class CTexture;
 

@@ -1,7 +1,7 @@
 #ifndef MARTEN_CPARTICLE_H
 #define MARTEN_CPARTICLE_H
 
-#include "core/EngineGlobals.h"
+#include "Basic/CVector3.h"
 
 // One particle of a 3D particle system: a position moving with its velocity,
 // a colour, a remaining life and the half-extents of its camera-facing quad.

@@ -4,6 +4,8 @@
 
 #include "core/CRandom.h"
 #include "core/CUtils.h"
+#include "platform/GL.h"
+#include "core/EngineGlobals.h"
 
 namespace {
 // ((r mod (max - min)) + min + 1) / divisor, or min itself for equal bounds.

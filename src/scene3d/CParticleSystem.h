@@ -5,7 +5,8 @@
 #include <deque>
 #include <string>
 
-#include "core/EngineGlobals.h"
+#include "platform/GL.h"
+#include "Basic/CVector3.h"
 #include "scene3d/CParticle.h"
 
 // A fixed pool of 3D particles around an emitter, drawn with one texture as

@@ -7,6 +7,8 @@
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
 #include "render/GLState.h"
+#include "platform/GL.h"
+#include "core/EngineGlobals.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/EngineGlobals.h"
+#include "platform/GL.h"
 
 constexpr int kGlTestWidth = 640;
 constexpr int kGlTestHeight = 480;

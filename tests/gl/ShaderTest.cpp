@@ -10,6 +10,8 @@
 #include "GlTestSupport.h"
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
+#include "platform/GL.h"
+#include "core/EngineGlobals.h"
 
 namespace fs = std::filesystem;
 

@@ -4,6 +4,8 @@
 #include "VeilbreakGame/CPixelBuffer.h"
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
+#include "platform/GL.h"
+#include "core/EngineGlobals.h"
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include "GlTestSupport.h"
 #include "SpriteTestFiles.h"
 #include "core/CUtils.h"
+#include "platform/GL.h"
+#include "platform/SDL.h"
+#include "core/EngineGlobals.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "core/CTickSource.h"
 #include "core/CUtils.h"
+#include "core/EngineGlobals.h"
 
 // Publishes a CUtils of its own and drives its frame clock with fixed ticks,
 // so that anything reading the frame time sees exactly the step a test gives.

@@ -1,6 +1,8 @@
 #include "scene2d/Particle/CParticle2D.h"
 
 #include "core/CUtils.h"
+#include "platform/GL.h"
+#include "core/EngineGlobals.h"
 
 namespace {
 // The engine's frame time; nothing has elapsed before the engine is up.

@@ -1,7 +1,7 @@
 #ifndef MARTEN_CPARTICLE2D_H
 #define MARTEN_CPARTICLE2D_H
 
-#include "core/EngineGlobals.h"
+#include "Basic/CVector2.h"
 
 // One particle of a 2D particle system: a coloured, textured quad that moves
 // under wind and gravity, fades out over its life and can grow.

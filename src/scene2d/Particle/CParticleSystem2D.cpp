@@ -9,6 +9,8 @@
 #include "render/CShaderManager.h"
 #include "render/CTexture.h"
 #include "render/GLState.h"
+#include "platform/GL.h"
+#include "core/EngineGlobals.h"
 
 namespace {
 float frameTime() { return utils ? utils->getFrameTime() : 0.0f; }

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/EngineGlobals.h"
+#include "platform/GL.h"
+#include "Basic/CVector2.h"
 #include "scene2d/Particle/CParticle2D.h"
 
 class CTexture;
