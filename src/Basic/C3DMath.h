@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_C3DMATH_H
+#define MARTEN_C3DMATH_H
 
 #include "Basic/CVector3.h"
 
@@ -27,3 +28,5 @@ using C3DMath::difference;
 using C3DMath::addVectors;
 using C3DMath::divideByScalar;
 using C3DMath::dot;
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_CVECTOR2_H
+#define MARTEN_CVECTOR2_H
 
 #include <type_traits>
 
@@ -28,3 +29,5 @@ public:
 
 static_assert(std::is_standard_layout<CVector2>::value, "CVector2 must stay a plain pair of floats");
 static_assert(sizeof(CVector2) == 2 * sizeof(float), "CVector2 must stay a plain pair of floats");
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_CVECTOR3_H
+#define MARTEN_CVECTOR3_H
 
 #include <type_traits>
 
@@ -43,3 +44,5 @@ public:
 
 static_assert(std::is_standard_layout<CVector3>::value, "CVector3 must stay three contiguous floats");
 static_assert(sizeof(CVector3) == 12, "CVector3 must stay three contiguous floats");
+
+#endif

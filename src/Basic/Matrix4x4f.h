@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_MATRIX4X4F_H
+#define MARTEN_MATRIX4X4F_H
 
 #include <type_traits>
 
@@ -39,3 +40,5 @@ public:
 
 static_assert(std::is_standard_layout<matrix4x4f>::value, "matrix4x4f must stay 16 plain floats");
 static_assert(sizeof(matrix4x4f) == 16 * sizeof(float), "matrix4x4f must stay 16 plain floats");
+
+#endif

@@ -18,7 +18,7 @@ public:
     CPictureFade& operator=(const CPictureFade&) = delete;
 
     // Loads the picture at (0, 0), fully transparent until the first step.
-    // The second argument is accepted for compatibility and not used.
+    // The second argument is not used: the fade speed has its own setter.
     virtual void load(const std::string& path, float unused);
     virtual void fadeOut();
     virtual void fadeIn();

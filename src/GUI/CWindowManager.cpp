@@ -23,14 +23,12 @@ void CWindowManager::addWindow(CWindow*& window) {
     WindowSlot slot;
     slot.raw = &window;
     windows.push_back(slot);
-    ++windowCount;
 }
 
 void CWindowManager::addWindow(std::unique_ptr<CWindow>& window) {
     WindowSlot slot;
     slot.owned = &window;
     windows.push_back(slot);
-    ++windowCount;
 }
 
 void CWindowManager::deactivateAll() {

@@ -25,7 +25,7 @@ public:
 
     // For owners that keep their window in a unique_ptr.
     void addWindow(std::unique_ptr<CWindow>& window);
-    unsigned int getWindowCount() const { return windowCount; }
+    unsigned int getWindowCount() const { return static_cast<unsigned int>(windows.size()); }
     // The window now in the index-th registered variable, or null.
     CWindow* getWindow(unsigned int index) const;
 
@@ -37,7 +37,6 @@ private:
     };
 
     std::vector<WindowSlot> windows;
-    unsigned int windowCount = 0;
 };
 
 #endif

@@ -44,18 +44,16 @@ int CSoundManager::getSoundVolume() const { return soundVolume; }
 
 void CSoundManager::addSound(CSound* sound) {
     sounds.push_back(sound);
-    soundCount = static_cast<int>(sounds.size());
 }
 
 void CSoundManager::addMusic(CMusic* music) {
     musics.push_back(music);
-    musicCount = static_cast<int>(musics.size());
 }
 
 void CSoundManager::playMusic(unsigned int index, int loops) {
-    if (index < static_cast<unsigned int>(musicCount)) musics[index]->play(loops);
+    if (index < musics.size()) musics[index]->play(loops);
 }
 
 void CSoundManager::playSound(unsigned int index, int loops) {
-    if (index < static_cast<unsigned int>(soundCount)) sounds[index]->play(loops);
+    if (index < sounds.size()) sounds[index]->play(loops);
 }

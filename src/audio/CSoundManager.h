@@ -31,8 +31,6 @@ private:
     std::vector<CMusic*> musics;
     int soundVolume = 0;
     int musicVolume = 0;
-    int soundCount = 0;
-    int musicCount = 0;
     bool audioOpen = false;
 };
 

@@ -27,18 +27,13 @@
 #include "core/EngineGlobals.h"
 
 namespace {
-// One start-up step: start text, creation, reference, failure text, "done.".
+// One start-up step: the start text, the manager, its reference, "done.".
+// Creation either succeeds or throws, so there is no failure text to print.
 template <typename T>
-void startManager(const char* startText, std::unique_ptr<T>& owner, T*& reference, const char* failure,
-                  bool failureAsLine, const char* done = "done.\n") {
+void startManager(const char* startText, std::unique_ptr<T>& owner, T*& reference, const char* done = "done.\n") {
     std::printf("%s", startText);
     owner = std::make_unique<T>();
     reference = owner.get();
-    if (!reference) {
-        if (failureAsLine) std::printf("%s\n", failure);
-        else std::printf("%s", failure);
-        SDL_Quit();
-    }
     std::printf("%s", done);
 }
 }
@@ -106,34 +101,24 @@ Engine::~Engine() {
 void Engine::init() {
     std::printf("\nMarten Engine version 0.03...\n\n\n");
     // The five libraries are linked in: nothing to look up at run time.
-    startManager("Initialize Graphics Core...", ownedGraphicsCore, graphicsCore,
-                 "Unable to initialize Graphics Core!", false);
-    startManager("Initialize Utils...", ownedUtils, utils, "Unable to initialize Utils!", true);
-    startManager("Initialize Font Manager...", ownedFontManager, fontManager, "Unable to initialize Font Manager!",
-                 false);
-    startManager("Initialize Texture Manager...", ownedTextureManager, textureManager,
-                 "Unable to initialize Texture Manager Core!", true);
+    startManager("Initialize Graphics Core...", ownedGraphicsCore, graphicsCore);
+    startManager("Initialize Utils...", ownedUtils, utils);
+    startManager("Initialize Font Manager...", ownedFontManager, fontManager);
+    startManager("Initialize Texture Manager...", ownedTextureManager, textureManager);
     std::printf("Initialize Event Manager...");
     initEventThread();
     ownedEventManager = std::make_unique<CEventManager>();
     eventManager = ownedEventManager.get();
     std::printf("done.\n");
-    startManager("Initialize Window Manager...", ownedWindowManager, windowManager,
-                 "Unable to initialize Window Manager Core!", true);
-    startManager("Initialize Sound Manager...", ownedSoundManager, soundManager,
-                 "Unable to initialize Sound Manager Core!", true);
-    startManager("Initialize the Camera...", ownedCamera, camera, "Unable to initialize the Camera Unit!", true);
-    startManager("Initialize Camera Manager...", ownedCameraManager, cameraManager,
-                 "Unable to initialize Camera Manager!", true);
-    startManager("Initialize Shader Manager...", ownedShaderManager, shaderManager,
-                 "Unable to initialize Shader Manager Core!", true);
-    startManager("Initialize Light Manager...", ownedLightManager, lightManager, "Unable to initialize Light Manager!",
-                 true);
-    startManager("Initialize Logger...", ownedLogger, logger, "Unable to initialize Logger!", true);
-    startManager("Initialize 3D Game Object Manager...", ownedGameObjectManager3D, gameObjectManager3D,
-                 "Unable 3D Game Object Manager!", true);
-    startManager("Initialize 2D Game Object Manager...", ownedGameObjectManager2D, gameObjectManager2D,
-                 "Unable 2D Game Object Manager!", true, "done.\n\n");
+    startManager("Initialize Window Manager...", ownedWindowManager, windowManager);
+    startManager("Initialize Sound Manager...", ownedSoundManager, soundManager);
+    startManager("Initialize the Camera...", ownedCamera, camera);
+    startManager("Initialize Camera Manager...", ownedCameraManager, cameraManager);
+    startManager("Initialize Shader Manager...", ownedShaderManager, shaderManager);
+    startManager("Initialize Light Manager...", ownedLightManager, lightManager);
+    startManager("Initialize Logger...", ownedLogger, logger);
+    startManager("Initialize 3D Game Object Manager...", ownedGameObjectManager3D, gameObjectManager3D);
+    startManager("Initialize 2D Game Object Manager...", ownedGameObjectManager2D, gameObjectManager2D, "done.\n\n");
 }
 
 void Engine::update() {

@@ -29,11 +29,6 @@
 // Passes count the event manager's updates from 0. At most one event a pass.
 class CInputRecording {
 public:
-    struct Entry {
-        long pass = 0;
-        SDL_Event event{};
-    };
-
     // Parses a recording; false with "line N: what is wrong" in `error`.
     bool parse(const std::string& text, std::string* error);
     bool load(const std::string& path, std::string* error);

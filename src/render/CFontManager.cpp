@@ -4,13 +4,12 @@
 
 #include "render/CFont.h"
 
-CFontManager::CFontManager() : fontCount(0) {}
+CFontManager::CFontManager() = default;
 
 CFontManager::~CFontManager() = default;
 
 void CFontManager::addFont(std::unique_ptr<CFont> font) {
     fonts.push_back(std::move(font));
-    fontCount = static_cast<int>(fonts.size());
 }
 
 void CFontManager::loadFont(const std::string& fileName) {

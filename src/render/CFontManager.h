@@ -18,11 +18,10 @@ public:
     // 0 or a number past the end gives the last font added; none loaded gives null.
     CFont* getFont(unsigned int number);
 
-    int getFontCount() const { return fontCount; }
+    int getFontCount() const { return static_cast<int>(fonts.size()); }
 
 private:
     std::vector<std::unique_ptr<CFont>> fonts;
-    int fontCount;
 };
 
 #endif

@@ -64,7 +64,7 @@ public:
     bool hasFBO() const;
     GLuint getFrameBuffer() const;
 
-    // Beyond the classic interface: flags read back by tools and tests.
+    // What the window and the pointer are doing, for the engine, tools and tests.
     bool hasMousePointerSet() const { return hasMousePointer; }
     bool isVideoReady() const { return screen != nullptr; }
     const std::string& getExtensions() const { return extensions; }

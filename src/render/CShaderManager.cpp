@@ -33,14 +33,13 @@ const BuiltIn builtIns[] = {
 };
 }
 
-CShaderManager::CShaderManager() : shaderCount(0) { shaders.reserve(sizeof builtIns / sizeof builtIns[0]); }
+CShaderManager::CShaderManager() { shaders.reserve(sizeof builtIns / sizeof builtIns[0]); }
 
 CShaderManager::~CShaderManager() = default;
 
 void CShaderManager::addShader(std::unique_ptr<CShader> shader) {
     shaders.push_back(shader.get());
     owned.push_back(std::move(shader));
-    shaderCount = static_cast<int>(shaders.size());
 }
 
 void CShaderManager::loadDefaultShaders() {

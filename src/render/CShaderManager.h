@@ -19,13 +19,12 @@ public:
     // kind outside the list yields a slot holding no shader.
     CShader** getShader(unsigned int kind);
 
-    int getShaderCount() const { return shaderCount; }
+    int getShaderCount() const { return static_cast<int>(shaders.size()); }
 
 private:
     std::vector<std::unique_ptr<CShader>> owned;
     // Stable slots: the list is loaded once, then never grows.
     std::vector<CShader*> shaders;
-    int shaderCount;
     CShader* noShader = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 #include "render/CTexture.h"
 
-CTextureManager::CTextureManager() : textureCount(0) {}
+CTextureManager::CTextureManager() = default;
 
 void CTextureManager::reloadAll() {
     // reload() may register again (it finds itself), so walk by index.
@@ -13,7 +13,6 @@ void CTextureManager::addTexture(CTexture* texture) {
     for (const CTexture* t : textures)
         if (t->id == texture->id) return;
     textures.push_back(texture);
-    textureCount = static_cast<int>(textures.size());
 }
 
 void CTextureManager::removeTexture(const CTexture* texture) {
@@ -23,5 +22,4 @@ void CTextureManager::removeTexture(const CTexture* texture) {
             break;
         }
     }
-    textureCount = static_cast<int>(textures.size());
 }

@@ -18,12 +18,11 @@ public:
     // reaches a dead object.
     void removeTexture(const CTexture* texture);
 
-    int getTextureCount() const { return textureCount; }
+    int getTextureCount() const { return static_cast<int>(textures.size()); }
     const std::vector<CTexture*>& getTextures() const { return textures; }
 
 private:
     std::vector<CTexture*> textures;
-    int textureCount;
 };
 
 #endif

@@ -4,20 +4,19 @@
 #include "platform/GL.h"
 #include "core/EngineGlobals.h"
 
-CCameraManager::CCameraManager() : cameraCount(0), currentCamera(0) {}
+CCameraManager::CCameraManager() : currentCamera(0) {}
 
 void CCameraManager::addCamera(CCamera2D*& camera) {
     cameras.push_back(&camera);
-    cameraCount = static_cast<unsigned int>(cameras.size());
-    currentCamera = cameraCount - 1;
+    currentCamera = getCameraCount() - 1;
 }
 
 void CCameraManager::setCurrentCamera(unsigned int index) {
-    if (index < cameraCount) currentCamera = index;
+    if (index < getCameraCount()) currentCamera = index;
 }
 
 CCamera2D* CCameraManager::cameraAt(unsigned int index) const {
-    return index < cameraCount ? *cameras[index] : nullptr;
+    return index < getCameraCount() ? *cameras[index] : nullptr;
 }
 
 CCamera2D* CCameraManager::active() const { return cameraAt(currentCamera); }

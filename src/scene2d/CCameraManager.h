@@ -38,7 +38,7 @@ public:
     virtual CVector2& getCameraPosition(unsigned int index);
     virtual void move(float dx, float dy);
 
-    unsigned int getCameraCount() const { return cameraCount; }
+    unsigned int getCameraCount() const { return static_cast<unsigned int>(cameras.size()); }
     unsigned int getCurrentCamera() const { return currentCamera; }
 
 private:
@@ -47,7 +47,6 @@ private:
     CVector2& detached();
 
     std::vector<CCamera2D**> cameras;
-    unsigned int cameraCount;
     unsigned int currentCamera;
     CVector2 noCameraPosition;
 };

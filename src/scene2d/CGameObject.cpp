@@ -14,7 +14,7 @@ CVector2 firstFrameSize(const CSprite* sprite) {
 CGameObject2D::CGameObject2D(const std::string& spritePath, unsigned int frameCount, float x, float y, int id_)
     : ownPosition(std::make_unique<CVector2>(x, y)), position(ownPosition.get()), nextPosition(x, y),
       ownDirection(std::make_unique<CVector2>(1, 0)), direction(ownDirection.get()), speed(0), visible(true),
-      currentSprite(0), spriteCount(0), id(id_) {
+      currentSprite(0), id(id_) {
     ownSprites.push_back(std::make_unique<CSprite>(spritePath, frameCount, x, y));
     appendSprite(ownSprites.back().get());
     sprites[0]->setFps(7);
@@ -27,7 +27,6 @@ CGameObject2D::~CGameObject2D() = default;
 
 void CGameObject2D::appendSprite(CSprite* sprite) {
     sprites.push_back(sprite);
-    spriteCount = static_cast<unsigned int>(sprites.size());
     // A new animation resizes the box to its first frame, placed at the position.
     const CVector2 size = firstFrameSize(sprite);
     boundingBox.setCorners(*position, CVector2(position->x + size.x, position->y + size.y));
@@ -77,37 +76,37 @@ void CGameObject2D::setVisible(bool v) { visible = v; }
 bool CGameObject2D::isVisible() const { return visible; }
 
 void CGameObject2D::draw() {
-    if (spriteCount != 0 && visible) sprites[currentSprite]->draw(*position);
+    if (getSpriteCount() != 0 && visible) sprites[currentSprite]->draw(*position);
     drawBoundingBox();
 }
 
 void CGameObject2D::drawOnce() {
-    if (spriteCount != 0 && visible) sprites[currentSprite]->drawOnce(*position);
+    if (getSpriteCount() != 0 && visible) sprites[currentSprite]->drawOnce(*position);
 }
 
 void CGameObject2D::drawOnce(int32_t offsetX, int32_t offsetY) {
-    if (spriteCount != 0 && visible)
+    if (getSpriteCount() != 0 && visible)
         sprites[currentSprite]->drawOnce(CVector2(position->x + offsetX, position->y + offsetY));
 }
 
 void CGameObject2D::setAnimationFps(unsigned int fps, int index) {
     if (index == -1) {
         for (CSprite* sprite : sprites) sprite->setFps(fps);
-    } else if (index >= 0 && static_cast<unsigned int>(index) < spriteCount) {
+    } else if (index >= 0 && static_cast<unsigned int>(index) < getSpriteCount()) {
         sprites[index]->setFps(fps);
     }
 }
 
 void CGameObject2D::resetAnimation(unsigned int index) {
-    if (index < spriteCount) sprites[index]->resetAnimation();
+    if (index < getSpriteCount()) sprites[index]->resetAnimation();
 }
 
 void CGameObject2D::resetAnimation() {
-    if (currentSprite < spriteCount) sprites[currentSprite]->resetAnimation();
+    if (currentSprite < getSpriteCount()) sprites[currentSprite]->resetAnimation();
 }
 
 void CGameObject2D::setCurrentSprite(unsigned int index) {
-    if (index < spriteCount) currentSprite = index;
+    if (index < getSpriteCount()) currentSprite = index;
 }
 
 void CGameObject2D::setDirection(CVector2& dir) { direction = &dir; }

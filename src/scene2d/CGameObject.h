@@ -68,7 +68,7 @@ public:
     const CVector2& getNextPosition() const { return nextPosition; }
     // Animation `index`, or null past the animations.
     CSprite* getSprite(unsigned int index) const;
-    unsigned int getSpriteCount() const { return spriteCount; }
+    unsigned int getSpriteCount() const { return static_cast<unsigned int>(sprites.size()); }
     unsigned int getCurrentSprite() const { return currentSprite; }
     int getId() const { return id; }
 
@@ -86,7 +86,6 @@ private:
     float speed;
     bool visible;
     unsigned int currentSprite;
-    unsigned int spriteCount;
     CBoundingBox2D boundingBox;
     int id;
 };

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 // Faults from outside the program: missing, cut or garbled files, no display,
 // no audio, an unwritable place for the log, a kill in the middle of a run.
-// Each ends with a clear message and the documented status, never a crash.
+// Each ends with a clear message and the exit status the README gives, never a crash.
 namespace {
 
 std::string readBytes(const fs::path& path) {

@@ -42,7 +42,7 @@ TEST_F(GraphicsCoreTest, Begin2DMapsPixelsFromTheTopLeftCorner) {
     graphicsCore->end2D();
 }
 
-TEST_F(GraphicsCoreTest, Begin2DLeavesTheDocumentedState) {
+TEST_F(GraphicsCoreTest, Begin2DSetsTheOverlayState) {
     graphicsCore->begin2D();
     GLint depthFunc = 0, matrixMode = 0, src = 0, dst = 0;
     glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);

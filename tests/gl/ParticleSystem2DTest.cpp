@@ -163,7 +163,7 @@ TEST_F(ParticleSystem2DDraw, AdditiveOrAlphaBlendingAsAsked) {
     }
 }
 
-TEST_F(ParticleSystem2DDraw, UpdateLeavesTheDocumentedState) {
+TEST_F(ParticleSystem2DDraw, UpdateLeavesDepthWritesOnBlendingOffTexturingOn) {
     CParticleSystem2D s;
     configureFire(s);
     s.init(5, whiteParticleImage(), true);

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_ASSETBUILDER_H
+#define MARTEN_GEN_ASSETBUILDER_H
 
 #include <cstdint>
 #include <filesystem>
@@ -29,3 +30,5 @@ private:
     int writtenCount = 0;
     int unchangedCount = 0;
 };
+
+#endif

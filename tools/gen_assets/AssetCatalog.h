@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_ASSETCATALOG_H
+#define MARTEN_GEN_ASSETCATALOG_H
 
 #include <vector>
 
@@ -19,3 +20,5 @@ private:
 
     std::vector<AssetGroup> all;
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_ASSETCHECKS_H
+#define MARTEN_GEN_ASSETCHECKS_H
 
 #include <functional>
 #include <string>
@@ -30,3 +31,5 @@ public:
     // The engine's glyph sheet layout.
     static AssetCheck fontSheet(bool whiteGlyphs);
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_ASSETGROUP_H
+#define MARTEN_GEN_ASSETGROUP_H
 
 #include <functional>
 #include <string>
@@ -23,3 +24,5 @@ struct AssetGroup {
     std::function<std::vector<Canvas>()> make;
     std::vector<AssetCheck> checks;
 };
+
+#endif

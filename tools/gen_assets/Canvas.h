@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_CANVAS_H
+#define MARTEN_GEN_CANVAS_H
 
 #include <cstdint>
 #include <functional>
@@ -68,3 +69,5 @@ private:
     int h = 0;
     std::vector<Color> data;
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_COGCLASHART_H
+#define MARTEN_GEN_COGCLASHART_H
 
 #include <vector>
 
@@ -14,3 +15,5 @@ public:
     static Canvas titlePicture(const FontSet& fonts, int width, int height);
     static Canvas cogBot(int size);
 };
+
+#endif

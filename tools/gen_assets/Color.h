@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_COLOR_H
+#define MARTEN_GEN_COLOR_H
 
 #include <cstdint>
 
@@ -40,3 +41,5 @@ inline Color gradient(const Color* stops, int count, float t) {
     if (i >= count - 1) return stops[count - 1];
     return mix(stops[i], stops[i + 1], t - static_cast<float>(i));
 }
+
+#endif

@@ -29,7 +29,7 @@ void drawCursor(Canvas& c, const Sdf& shape, float outline) {
 
 Canvas CursorArt::arrow() {
     Canvas c(kSize, kSize);
-    // The classic pointer, tip at the hot spot.
+    // An arrow pointer, tip at the hot spot.
     const float s = 1.12f;
     const float o = 1.35f;
     std::vector<Vec2> body = {{0.0f, 0.0f},  {0.0f, 18.5f}, {4.4f, 14.6f}, {7.3f, 21.4f},

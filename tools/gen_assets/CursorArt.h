@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_CURSORART_H
+#define MARTEN_GEN_CURSORART_H
 
 #include "Canvas.h"
 
@@ -10,3 +11,5 @@ public:
     // Four-way cross shown while a window is dragged by its title bar.
     static Canvas move();
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_EFFECTART_H
+#define MARTEN_GEN_EFFECTART_H
 
 #include "Canvas.h"
 
@@ -13,3 +14,5 @@ public:
     // Rain streak for the tall, thin quads of the rain system.
     static Canvas rain();
 };
+
+#endif

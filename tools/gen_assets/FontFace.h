@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_FONTFACE_H
+#define MARTEN_GEN_FONTFACE_H
 
 #include <memory>
 #include <string>
@@ -55,3 +56,5 @@ private:
     std::unique_ptr<FT_LibraryRec_, LibraryDeleter> library;
     std::unique_ptr<FT_FaceRec_, FaceDeleter> face;
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_FONTSET_H
+#define MARTEN_GEN_FONTSET_H
 
 #include <memory>
 
@@ -21,3 +22,5 @@ private:
     std::unique_ptr<FontFace> serifFace;
     std::unique_ptr<FontFace> serifBoldFace;
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_FONTSHEET_H
+#define MARTEN_GEN_FONTSHEET_H
 
 #include <string>
 #include <vector>
@@ -42,3 +43,5 @@ public:
 private:
     static void drawCell(Canvas& sheet, int cell, char32_t code, const Style& style);
 };
+
+#endif

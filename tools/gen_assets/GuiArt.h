@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_GUIART_H
+#define MARTEN_GEN_GUIART_H
 
 #include <string>
 #include <vector>
@@ -32,3 +33,5 @@ public:
 private:
     static Canvas button(const FontSet& fonts, const std::string& label, float hover);
 };
+
+#endif

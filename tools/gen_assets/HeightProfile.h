@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_HEIGHTPROFILE_H
+#define MARTEN_GEN_HEIGHTPROFILE_H
 
 #include <functional>
 #include <vector>
@@ -19,3 +20,5 @@ public:
 private:
     std::vector<float> samples;
 };
+
+#endif

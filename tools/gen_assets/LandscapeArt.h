@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_LANDSCAPEART_H
+#define MARTEN_GEN_LANDSCAPEART_H
 
 #include <vector>
 
@@ -10,3 +11,5 @@ class LandscapeArt {
 public:
     static std::vector<Canvas> hillTiles(int tileWidth, int tileHeight, int tiles);
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_LEVELART_H
+#define MARTEN_GEN_LEVELART_H
 
 #include <vector>
 
@@ -13,3 +14,5 @@ class LevelArt {
 public:
     static std::vector<Canvas> levelTiles(int tileWidth, int tileHeight);
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_LOGOART_H
+#define MARTEN_GEN_LOGOART_H
 
 #include "Canvas.h"
 #include "FontSet.h"
@@ -8,3 +9,5 @@ class LogoArt {
 public:
     static Canvas logo(const FontSet& fonts);
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_MASK_H
+#define MARTEN_GEN_MASK_H
 
 #include <functional>
 #include <vector>
@@ -34,3 +35,5 @@ private:
     int h = 0;
     std::vector<float> data;
 };
+
+#endif

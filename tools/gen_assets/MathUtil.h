@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_MATHUTIL_H
+#define MARTEN_GEN_MATHUTIL_H
 
 #include <algorithm>
 #include <cmath>
@@ -19,3 +20,5 @@ struct Vec2 {
 };
 
 inline float length(float x, float y) { return std::sqrt(x * x + y * y); }
+
+#endif

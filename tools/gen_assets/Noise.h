@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_NOISE_H
+#define MARTEN_GEN_NOISE_H
 
 #include <array>
 #include <cstdint>
@@ -21,3 +22,5 @@ private:
     int hash(int x, int y) const;
     std::array<std::uint8_t, 512> perm{};
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_PAINTING_H
+#define MARTEN_GEN_PAINTING_H
 
 #include <cstdint>
 
@@ -22,3 +23,5 @@ public:
     // Soft drop shadow of an ellipse on the ground.
     static void groundShadow(Canvas& c, float cx, float cy, float rx, float ry, float alpha);
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_PNGCODEC_H
+#define MARTEN_GEN_PNGCODEC_H
 
 #include <cstdint>
 #include <string>
@@ -25,3 +26,5 @@ public:
     // Decodes into RGB or RGBA as the file stores it; false with a message on error.
     static bool decode(const std::vector<std::uint8_t>& bytes, RawImage& image, std::string& error);
 };
+
+#endif

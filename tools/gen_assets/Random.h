@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_RANDOM_H
+#define MARTEN_GEN_RANDOM_H
 
 #include <cstdint>
 
@@ -19,3 +20,5 @@ public:
 private:
     std::uint32_t state;
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_RAWIMAGE_H
+#define MARTEN_GEN_RAWIMAGE_H
 
 #include <cstdint>
 #include <vector>
@@ -10,3 +11,5 @@ struct RawImage {
     int channels = 0;
     std::vector<std::uint8_t> pixels;
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_SHAPES_H
+#define MARTEN_GEN_SHAPES_H
 
 #include <vector>
 
@@ -24,3 +25,5 @@ Box boundsOf(const std::vector<Vec2>& points);
 Box around(float cx, float cy, float r);
 
 } // namespace shapes
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_SKYART_H
+#define MARTEN_GEN_SKYART_H
 
 #include "Canvas.h"
 
@@ -15,3 +16,5 @@ public:
     // border of the middle half (u 0.25..0.75, all of v).
     static Canvas dome(int size);
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_TEXTPAINTER_H
+#define MARTEN_GEN_TEXTPAINTER_H
 
 #include <string>
 
@@ -29,3 +30,5 @@ public:
     static float advance(const FontFace& face, const std::string& text, float size, float tracking = 0.0f);
     static TextStyle plain(Color color);
 };
+
+#endif

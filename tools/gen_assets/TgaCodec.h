@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MARTEN_GEN_TGACODEC_H
+#define MARTEN_GEN_TGACODEC_H
 
 #include <cstdint>
 #include <string>
@@ -17,3 +18,5 @@ public:
     // colour map, zero origin), as RGBA rows top to bottom.
     static bool decode(const std::vector<std::uint8_t>& bytes, RawImage& image, std::string& error);
 };
+
+#endif
