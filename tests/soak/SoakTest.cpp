@@ -76,6 +76,11 @@ TEST_P(SoakTest, RandomInputKeepsMemoryFlatAndTheSanitizersQuiet) {
     const std::string report = p.dir() + "/rss.txt";
     std::ofstream(replay) << randomReplay(soak.app, frames, 20240611u, soak.width, soak.height);
     p.setEnv("MARTEN_RSS_REPORT", report.c_str());
+    // AddressSanitizer holds freed memory back (256 MB by default) to catch
+    // late uses: a small quarantine keeps that from passing for growth.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(asan ? asan : "") + ":quarantine_size_mb=4:thread_local_quarantine_size_kb=64";
+    p.setEnv("ASAN_OPTIONS", options.c_str());
     ASSERT_EQ(p.run({"--replay", replay}, 900), 0) << p.errors();
     EXPECT_EQ(p.errors().find("Sanitizer"), std::string::npos) << p.errors();
     EXPECT_EQ(p.errors().find("runtime error"), std::string::npos) << p.errors();
