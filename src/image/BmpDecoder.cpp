@@ -227,12 +227,4 @@ DecodedImage decodeBMP(const uint8_t* data, size_t size, const std::string& path
     return image;
 }
 
-DecodedImage decodeBMPFile(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (!readFileBytes(path, bytes, kMaxBMPFileBytes)) {
-        DecodedImage image;
-        image.error = formatString("error: couldn't open \"%s\"!\n", path.c_str());
-        return image;
-    }
-    return decodeBMP(bytes.data(), bytes.size(), path);
-}
+DecodedImage decodeBMPFile(const std::string& path) { return decodeWholeFile(path, kMaxBMPFileBytes, &decodeBMP); }

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "image/Format.h"
+
 
 std::FILE* openRegularFile(const std::string& path) {
     // Checked before opening: opening a named pipe would wait for a writer.
@@ -48,4 +50,15 @@ bool readFileBytes(const std::string& path, std::vector<uint8_t>& out, size_t ma
     std::fclose(file);
     if (!ok) out.clear();
     return ok;
+}
+
+DecodedImage decodeWholeFile(const std::string& path, size_t maxBytes,
+                             DecodedImage (*decode)(const uint8_t* data, size_t size, const std::string& path)) {
+    std::vector<uint8_t> bytes;
+    if (!readFileBytes(path, bytes, maxBytes)) {
+        DecodedImage image;
+        image.error = formatString("error: couldn't open \"%s\"!\n", path.c_str());
+        return image;
+    }
+    return decode(bytes.data(), bytes.size(), path);
 }

@@ -30,4 +30,10 @@ bool readFileBytes(const std::string& path, std::vector<uint8_t>& out, size_t ma
 // on a read error or a longer stream (`out` then holds the first `maxBytes`).
 bool readStreamBytes(std::FILE* file, std::vector<uint8_t>& out, size_t maxBytes);
 
+// Reads a whole file of at most `maxBytes` and decodes it with `decode`; a
+// file that cannot be read gives the BMP and PCX readers' shared "couldn't
+// open" message.
+DecodedImage decodeWholeFile(const std::string& path, size_t maxBytes,
+                             DecodedImage (*decode)(const uint8_t* data, size_t size, const std::string& path));
+
 #endif

@@ -150,12 +150,4 @@ DecodedImage decodePCX(const uint8_t* data, size_t size, const std::string& path
     return image;
 }
 
-DecodedImage decodePCXFile(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (!readFileBytes(path, bytes, kMaxPCXFileBytes)) {
-        DecodedImage image;
-        image.error = formatString("error: couldn't open \"%s\"!\n", path.c_str());
-        return image;
-    }
-    return decodePCX(bytes.data(), bytes.size(), path);
-}
+DecodedImage decodePCXFile(const std::string& path) { return decodeWholeFile(path, kMaxPCXFileBytes, &decodePCX); }

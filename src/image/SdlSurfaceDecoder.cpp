@@ -35,66 +35,61 @@ Uint32 readPixel(const Uint8* p, int bytesPerPixel) {
 
 }  // namespace
 
-SDL_Surface* loadCheckedSurface(const std::string& path, std::string* why) {
+namespace {
+
+// Reads a file, checks its structure and hands it to SDL's decoder for the
+// format found: SDL_image's, or SDL's own bitmap reader when only Windows
+// bitmaps will do. Null with the reason otherwise.
+SDL_Surface* loadChecked(const std::string& path, bool bitmapOnly, std::string* why) {
+    std::string reason;
     std::vector<uint8_t> bytes;
-    if (!readFileBytes(path, bytes, kMaxSdlImageFileBytes)) {
-        if (why) *why = "not a readable picture file of a usable size";
-        return nullptr;
+    SDL_Surface* surface = nullptr;
+    if (!readFileBytes(path, bytes, bitmapOnly ? kMaxBMPFileBytes : kMaxSdlImageFileBytes)) {
+        reason = "not a readable picture file of a usable size";
+    } else {
+        const ImageSniff sniff = ImageSniffer::check(bytes.data(), bytes.size(), path);
+        SDL_RWops* stream = nullptr;
+        if (bitmapOnly && sniff.format != ImageFormat::BMP) reason = "not a Windows bitmap";
+        else if (!sniff.ok()) reason = sniff.problem;
+        else stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        // Typed, so that SDL_image runs only the decoder whose structure was checked.
+        if (stream) surface = bitmapOnly ? SDL_LoadBMP_RW(stream, 1)
+                                         : IMG_LoadTyped_RW(stream, 1, const_cast<char*>(sniff.type));
+        if (!surface && reason.empty()) {
+            const char* error = SDL_GetError();  // IMG_GetError is SDL's error too
+            reason = error && *error ? error : "SDL could not decode it";
+        }
     }
-    const ImageSniff sniff = ImageSniffer::check(bytes.data(), bytes.size(), path);
-    if (!sniff.ok()) {
-        if (why) *why = sniff.problem;
-        return nullptr;
-    }
-    // Typed, so that SDL_image runs only the decoder whose structure was checked.
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, const_cast<char*>(sniff.type)) : nullptr;
-    if (!surface && why) {
-        const char* reason = IMG_GetError();
-        *why = reason && *reason ? reason : "SDL_image could not decode it";
-    }
+    if (why) *why = reason;
     return surface;
 }
 
-DecodedImage decodeSdlImageFile(const std::string& path) {
+DecodedImage decodeChecked(const std::string& path, bool bitmapOnly, const std::string& failure) {
     std::string reason;
-    SDL_Surface* surface = loadCheckedSurface(path, &reason);
+    SDL_Surface* surface = loadChecked(path, bitmapOnly, &reason);
     if (!surface) {
         DecodedImage image;
-        image.error = std::string("Failed to load the image: ") + path;
+        image.error = failure + path;
         if (!reason.empty()) image.error += " (" + reason + ")";
         return image;
     }
     DecodedImage image = decodeSurface(surface);
     SDL_FreeSurface(surface);
     return image;
+}
+
+}  // namespace
+
+SDL_Surface* loadCheckedSurface(const std::string& path, std::string* why) { return loadChecked(path, false, why); }
+
+DecodedImage decodeSdlImageFile(const std::string& path) {
+    return decodeChecked(path, false, "Failed to load the image: ");
 }
 
 DecodedImage decodeSdlBmpFile(const std::string& path) {
     // SDL's own reader takes Windows bitmaps only: anything else is refused
     // before it, like a damaged bitmap.
-    std::string reason;
-    std::vector<uint8_t> bytes;
-    SDL_Surface* surface = nullptr;
-    if (!readFileBytes(path, bytes, kMaxBMPFileBytes)) {
-        reason = "not a readable bitmap file of a usable size";
-    } else {
-        const ImageSniff sniff = ImageSniffer::check(bytes.data(), bytes.size(), path);
-        if (sniff.format != ImageFormat::BMP) reason = "not a Windows bitmap";
-        else if (!sniff.ok()) reason = sniff.problem;
-        else if (SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
-            surface = SDL_LoadBMP_RW(stream, 1);
-        if (!surface && reason.empty()) reason = SDL_GetError();
-    }
-    if (!surface) {
-        DecodedImage image;
-        image.error = std::string("Failed loading ") + path;
-        if (!reason.empty()) image.error += " (" + reason + ")";
-        return image;
-    }
-    DecodedImage image = decodeSurface(surface);
-    SDL_FreeSurface(surface);
-    return image;
+    return decodeChecked(path, true, "Failed loading ");
 }
 
 DecodedImage decodeSurface(SDL_Surface* surface) {
