@@ -10,7 +10,7 @@ declare -A rank=(
   [Basic]=0 [platform]=0 [image]=0
   [core]=1
   [render]=2 [input]=2
-  [scene2d]=3 [scene3d]=3 [GUI]=3 [audio]=3
+  [scene2d]=3 [scene3d]=3 [Models]=3 [GUI]=3 [audio]=3
   [engine]=4
   [AppCommon]=5
   [Test]=6 [VeilbreakGame]=6
@@ -19,6 +19,7 @@ declare -A rank=(
 # Folders on the same layer that one of them may use.
 declare -A sibling=(
   [GUI:scene2d]=1   # controls draw their frames as sprites
+  [scene3d:Models]=1   # 3D game objects hold models
 )
 
 status=0

@@ -4,6 +4,7 @@
 #include "Test/testGui.h"
 #include "Test/testParallax.h"
 #include "Test/testParticle2D.h"
+#include "Test/testShadows.h"
 #include "Test/testSimpleParallax.h"
 #include "VeilbreakGame/VeilbreakGameMain.h"
 
@@ -18,6 +19,7 @@ const std::vector<Entry>& list() {
         {"territory", "territory-claiming line game on a 600 x 600 board", true},
         {"engine-test", "3D test bed: models, light, shadow map, particles and a GUI window", false},
         {"gui", "GUI showcase: a movable main-menu window with buttons, check boxes and a progress bar", true},
+        {"shadows", "3D shadows showcase: boxes and columns under one light; 1/2/3 switch the shadow technique", true},
     };
     return entries;
 }
@@ -35,6 +37,7 @@ std::unique_ptr<cApp> create(const std::string& name) {
     if (name == "cogclash") return std::make_unique<testCogclashBases>();
     if (name == "territory") return std::make_unique<VeilbreakGameMain>();
     if (name == "gui") return std::make_unique<testGui>();
+    if (name == "shadows") return std::make_unique<testShadows>();
     return nullptr;
 }
 

@@ -179,6 +179,8 @@ bool CRunner::prepareReplay(RunOptions& options, std::string* message) {
 bool CRunner::attachInput(std::string* message) {
     if (!eventManager) return true;
     inputPass = 0;
+    // A replay reproduces the keys the taken events hold, not SDL's live array.
+    eventManager->setKeyStateFromEvents(replaying || !active.record.empty());
     if (replaying) {
         const char* report = std::getenv("MARTEN_RSS_REPORT");
         rssReport = report ? report : "";

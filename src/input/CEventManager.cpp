@@ -7,6 +7,7 @@ CEventManager::CEventManager()
       leftButton(false), rightButton(false), clickedId(-1) {
     std::memset(&event, 0, sizeof event);
     std::memset(keys, 0, sizeof keys);
+    std::memset(keyBytes, 0, sizeof keyBytes);
     setEventSource(nullptr, nullptr);
 }
 
@@ -29,10 +30,16 @@ void CEventManager::update() {
     switch (event.type) {
         case SDL_KEYDOWN:
             eventId = EVENT_KEYDOWN;
-            if (event.key.keysym.sym >= 0 && event.key.keysym.sym < KEY_COUNT) keys[event.key.keysym.sym] = true;
+            if (event.key.keysym.sym >= 0 && event.key.keysym.sym < KEY_COUNT) {
+                keys[event.key.keysym.sym] = true;
+                keyBytes[event.key.keysym.sym] = 1;
+            }
             break;
         case SDL_KEYUP:
-            if (event.key.keysym.sym >= 0 && event.key.keysym.sym < KEY_COUNT) keys[event.key.keysym.sym] = false;
+            if (event.key.keysym.sym >= 0 && event.key.keysym.sym < KEY_COUNT) {
+                keys[event.key.keysym.sym] = false;
+                keyBytes[event.key.keysym.sym] = 0;
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
@@ -77,7 +84,22 @@ void CEventManager::updateMouse() {
     readMouse(&mouseX, &mouseY);
 }
 
-void CEventManager::warpMouse(int x, int y) { SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y)); }
+void CEventManager::warpMouse(int x, int y) {
+    SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+    // X reports the warp as a motion event: pump it now, so that the next
+    // update reads the new position rather than the one just left.
+    SDL_PumpEvents();
+}
+
+void CEventManager::setKeyStateFromEvents(bool fromEvents) { keyStateFromEvents = fromEvents; }
+
+const Uint8* CEventManager::getKeyState() const {
+    if (keyStateFromEvents) return keyBytes;
+    int count = 0;
+    const Uint8* state = SDL_GetKeyState(&count);
+    // SDL's array is shorter than the key table before the video is up.
+    return (state && count >= static_cast<int>(SDLK_LAST)) ? state : keyBytes;
+}
 
 bool CEventManager::mouseMoved() const { return mouseX != prevMouseX || mouseY != prevMouseY; }
 int CEventManager::getMouseX() const { return mouseX; }

@@ -31,12 +31,17 @@ public:
     bool isLeftButtonDown() const;
     bool isRightButtonDown() const;
     bool isEvent(eEvents kind) const;
+    // The held keys, indexed by key code: SDL's key-state array, or, while a
+    // run is recorded or replayed, the keys as the taken events left them,
+    // which is what a replay can reproduce.
+    const Uint8* getKeyState() const;
 
     // Where events and the mouse position come from: SDL by default; the
     // runner swaps in a recording or a replay.
     using PollFunction = std::function<int(SDL_Event*)>;
     using MouseFunction = std::function<void(int*, int*)>;
     void setEventSource(PollFunction poll, MouseFunction mouse);
+    void setKeyStateFromEvents(bool fromEvents);
     // Makes this pass report the quit event, as if the window's close request
     // had been taken, so that the application's own quit test ends its loop
     // (a run ends so at its frame limit). Keys and buttons stay as they are.
@@ -45,6 +50,8 @@ public:
 private:
     SDL_Event event;
     bool keys[KEY_COUNT];
+    Uint8 keyBytes[KEY_COUNT];
+    bool keyStateFromEvents = false;
     eEvents eventId;
     bool eventTaken;
     int mouseX, mouseY;

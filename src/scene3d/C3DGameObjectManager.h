@@ -1,25 +1,45 @@
 #ifndef MARTEN_C3DGAMEOBJECTMANAGER_H
 #define MARTEN_C3DGAMEOBJECTMANAGER_H
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
-// Draws the 3D game objects with lights and shadows.
+class C3DGameObject;
+
+// Draws the 3D game objects with lights and shadows: without shadows, with
+// stencil shadow volumes, or with a shadow map rendered from light 1, as the
+// graphics core's shadow settings select. It does not own the objects.
 class C3DGameObjectManager {
 public:
     C3DGameObjectManager();
 
+    void addObject(C3DGameObject& object);
     void render();
+    // Two-pass volumes drawn around depth-only and unlit passes; render does not use it.
+    void renderShadowVolumesZPass();
     void setShowShadowVolumes(bool show);
-    bool getShowShadowVolumes() const;
-    void setShowBoundingBoxes(bool show);
-    bool getShowBoundingBoxes() const;
+    bool showShadowVolumes() const;
+    void renderWithShadowVolumes();
+    // Without a frame buffer object it draws without shadows and says so once.
+    void renderWithShadowMap();
+    void setShadowsDirty(bool dirty);
     int64_t getVertexTotal() const;
+    void setShowBoundingBoxes(bool show);
+    bool showBoundingBoxes() const;
+
+    bool getShadowsDirty() const { return shadowsDirty; }
+    size_t getObjectCount() const { return objects.size(); }
 
 private:
-    bool showShadowVolumes = false;
+    void renderWithoutShadows();
+
+    std::vector<C3DGameObject*> objects;
+    bool showShadowVolumesFlag = false;
     bool shadowsDirty = false;
     int64_t vertexTotal = 0;
-    bool showBoundingBoxes = false;
+    bool showBoundingBoxesFlag = false;
+    bool noFramebufferReported = false;
 };
 
 #endif

@@ -1,10 +1,38 @@
 #ifndef MARTEN_CLIGHTMANAGER_H
 #define MARTEN_CLIGHTMANAGER_H
 
-// Keeps the scene's lights.
+#include <cstdint>
+#include <vector>
+
+#include "Basic/CVector3.h"
+#include "Basic/Matrix4x4f.h"
+
+class CLight;
+
+// Keeps the scene's lights, numbered from 1 in the order they were added.
+// It does not own them. A number outside 1..count reads no light: the
+// queries then answer with a neutral value (see each).
 class CLightManager {
 public:
     CLightManager();
+
+    void addLight(CLight& light);
+    void enableLight(uint32_t n);
+    void disableLight(uint32_t n);
+    // (0, 0, 0) for an invalid number.
+    CVector3 getLightPosition(uint32_t n) const;
+    // Light 1's for a number above the count; the identity without lights.
+    matrix4x4f getLightProjectionMatrix(uint32_t n) const;
+    // The identity for an invalid number.
+    matrix4x4f getLightViewMatrix(uint32_t n) const;
+    // Null for an invalid number.
+    CLight* getLight(uint32_t n) const;
+
+    uint32_t getCount() const { return count; }
+
+private:
+    std::vector<CLight*> lights;
+    uint32_t count = 0;
 };
 
 #endif

@@ -1,0 +1,33 @@
+#ifndef MARTEN_CENTITY_H
+#define MARTEN_CENTITY_H
+
+#include "Basic/CVector3.h"
+#include "Basic/Matrix4x4f.h"
+
+// The base of every model: its placement in the world and its bounding box
+// carried into world space for the visibility tests.
+class CEntity {
+public:
+    CEntity();
+    virtual ~CEntity() = default;
+
+    // Carries both points, in place, from model space to world space:
+    // scale, then turn about y, then translate.
+    virtual void transformPoints(CVector3& a, CVector3& b);
+    // Stores the corners and carries them to world space. The box always
+    // turns about y, whatever rotationAxis holds.
+    virtual void setBounds(const CVector3& min, const CVector3& max);
+    // Multiplies the current OpenGL matrix by the placement.
+    virtual void applyTransform();
+
+    // Written directly by the models and the 3D game object.
+    CVector3 position;
+    CVector3 scale;
+    float rotationAngle;         // degrees
+    CVector3 rotationAxis;
+    matrix4x4f transform;        // scratch
+    CVector3 boundsMin;
+    CVector3 boundsMax;
+};
+
+#endif

@@ -1,0 +1,61 @@
+#ifndef MARTEN_CSHADOWVOLUME_H
+#define MARTEN_CSHADOWVOLUME_H
+
+#include <cstdint>
+#include <vector>
+
+#include "Basic/CVector3.h"
+#include "Basic/Matrix4x4f.h"
+#include "Models/Structures.h"
+
+// The shadow volume of one mesh for one light position: the silhouette seen
+// from the light, extruded away from it into side triangles (no caps).
+class CShadowVolume {
+public:
+    struct Edge {
+        int32_t a;
+        int32_t b;
+        bool active;
+    };
+    struct Vertex {
+        float x, y, z;
+    };
+
+    CShadowVolume();
+
+    // Every vertex record as one triangle list.
+    void draw();
+    // The first drawCount vertex records.
+    void drawFirst();
+    // Toggles the edge a-b: an edge of two lit faces ends inactive, an edge of
+    // one lit face active, so the active edges are the silhouette.
+    void addEdge(int32_t a, int32_t b);
+    // Rebuilds the volume. Faces whose normal makes more than 0.1 with the
+    // light position (taken as a direction) are lit. Normals are computed on
+    // the first build only. Faces naming a vertex outside the mesh are skipped.
+    void build(t3DObject& mesh, const CVector3& lightPosition, const CVector3& position, const CVector3& scale,
+               float angle, const CVector3& axis);
+    // n = (p0 - p1) x (p0 - p2), turned about y by angle, normalised; stored in the face.
+    void computeFaceNormal(t3DObject& mesh, int faceIndex, float angle);
+
+    const std::vector<Edge>& getEdges() const { return edges; }
+    const std::vector<Vertex>& getVertices() const { return vertices; }
+    int32_t getActiveEdges() const { return activeEdges; }
+    void setDrawCount(int32_t count) { drawCount = count; }
+
+private:
+    void drawRange(size_t count);
+
+    std::vector<Edge> edges;
+    std::vector<Vertex> vertices;
+    CVector3 direction;
+    bool computeNormals = true;
+    int32_t rebuildInterval = 1;
+    int32_t callCounter = 0;
+    int32_t activeEdges = 0;
+    CVector3 scratch[4];
+    int32_t drawCount = 0;
+    matrix4x4f transform;
+};
+
+#endif

@@ -1,0 +1,97 @@
+#include "Test/testShadows.h"
+
+#include "AppCommon/DemoSetup.h"
+#include "Models/CMeshObject.h"
+#include "engine/Engine.h"
+#include "input/CEventManager.h"
+#include "render/CFont.h"
+#include "render/CFontManager.h"
+#include "render/CGraphicsCore.h"
+#include "scene3d/C3DGameObject.h"
+#include "scene3d/C3DGameObjectManager.h"
+#include "scene3d/CCamera.h"
+#include "scene3d/CLight.h"
+#include "scene3d/CLightManager.h"
+
+testShadows::testShadows() : mode(SHADOW_MAPPING) {}
+
+testShadows::~testShadows() = default;
+
+void testShadows::init() {
+    graphicsCore->setDepthSize(16);
+    graphicsCore->setStencilSize(8);
+    graphicsCore->enableAnisotropic();
+    engine->setVideoMode(800, 600, 24, false, false);
+    graphicsCore->setCaption("Marten Engine - Shadows");
+    // The mouse turns the view and is put back in the middle: no pointer.
+    graphicsCore->showCursor(false);
+    engine->showFPS(true);
+
+    auto add = [this](t3DObject mesh, float r, float g, float b, float x, float z, float angle, bool casts) {
+        auto object = std::make_unique<C3DGameObject>();
+        object->loadMesh(std::move(mesh), r, g, b);
+        object->setPosition(x, 0, z);
+        object->setRotation(angle);
+        object->setCastsShadow(casts);
+        gameObjectManager3D->addObject(*object);
+        objects.push_back(std::move(object));
+    };
+    add(CMeshObject::makeFloor(240, 24), 0.75f, 0.75f, 0.7f, 0, 0, 0, false);
+    add(CMeshObject::makeBox(24, 24, 24), 0.85f, 0.3f, 0.2f, -10, 5, 20, true);
+    add(CMeshObject::makeBox(16, 36, 16), 0.2f, 0.45f, 0.85f, 35, -25, -15, true);
+    add(CMeshObject::makeBox(30, 10, 14), 0.3f, 0.75f, 0.3f, -45, -35, 40, true);
+    add(CMeshObject::makeColumn(5, 50, 12), 0.9f, 0.85f, 0.4f, 40, 35, 0, true);
+    add(CMeshObject::makeColumn(4, 40, 12), 0.9f, 0.85f, 0.4f, -50, 35, 0, true);
+
+    light = std::make_unique<CLight>();
+    lightManager->addLight(*light);
+    lightManager->enableLight(1);
+
+    camera->positionCamera(-70, 120, 170, -5, 0, -10, 0, 1, 0);
+    setMode(SHADOW_MAPPING);
+}
+
+void testShadows::setMode(Mode m) {
+    mode = m;
+    graphicsCore->enableShadows(m != NO_SHADOWS);
+    graphicsCore->setShadowType(m == SHADOW_VOLUMES ? SHADOW_VOLUME : SHADOW_MAP);
+}
+
+void testShadows::run() {
+    while (true) {
+        camera->update();
+        render();
+        // Per pass, like the engine test's light: 15 units a frame.
+        const float* p = light->getPosition();
+        if (eventManager->isKeyDown(KEY_LEFT)) light->setPosition(p[0] + 15, p[1], p[2], 1);
+        if (eventManager->isKeyDown(KEY_RIGHT)) light->setPosition(p[0] - 15, p[1], p[2], 1);
+        if (eventManager->isKeyDown(KEY_UP)) light->setPosition(p[0], p[1] + 15, p[2], 1);
+        if (eventManager->isKeyDown(KEY_DOWN)) light->setPosition(p[0], p[1] - 15, p[2], 1);
+        if (eventManager->hasEvent()) {
+            if (DemoSetup::quitRequested()) return;
+            if (eventManager->isKeyDown(KEY_1)) setMode(NO_SHADOWS);
+            if (eventManager->isKeyDown(KEY_2)) setMode(SHADOW_VOLUMES);
+            if (eventManager->isKeyDown(KEY_3)) setMode(SHADOW_MAPPING);
+            if (eventManager->isKeyDown(KEY_SPACE))
+                gameObjectManager3D->setShowShadowVolumes(!gameObjectManager3D->showShadowVolumes());
+        }
+    }
+}
+
+void testShadows::render() {
+    glEnable(GL_DEPTH_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glLoadIdentity();
+    camera->look();
+    engine->update();
+
+    static const char* const names[] = {"", "1: no shadows", "2: stencil shadow volumes", "3: shadow map"};
+    graphicsCore->begin2D();
+    glDisable(GL_CULL_FACE);
+    if (CFont* font = fontManager->getFont(1)) {
+        font->print(440, 5, 0, 1, 0.8f, 0, names[mode]);
+        font->print(10, 575, 0, 0.9f, 0.9f, 0.9f, "1/2/3 shadows, SPACE volumes, arrows light, W/A/S/D + mouse move");
+    }
+    graphicsCore->end2D();
+    engine->swapBuffers();
+}

@@ -1,0 +1,66 @@
+#ifndef MARTEN_C3DGAMEOBJECT_H
+#define MARTEN_C3DGAMEOBJECT_H
+
+#include <cstdint>
+#include <memory>
+
+#include "Basic/CVector3.h"
+#include "Models/Structures.h"
+
+class CMeshObject;
+
+// One placed model in the 3D scene. It forwards placement, drawing, bounds
+// and shadow requests to the model of the kind it holds; without a model
+// every forwarding call does nothing.
+class C3DGameObject {
+public:
+    // Kinds 0 to 3 are the model files (engine XML, MD2, 3DS, OBJ); 4 a mesh made in code.
+    enum ModelKind { KIND_XML = 0, KIND_MD2 = 1, KIND_3DS = 2, KIND_OBJ = 3, KIND_MESH = 4 };
+
+    C3DGameObject();
+    ~C3DGameObject();
+    C3DGameObject(const C3DGameObject&) = delete;
+    C3DGameObject& operator=(const C3DGameObject&) = delete;
+
+    // Takes a mesh made in code (it must pass CMeshObject::setMesh); false
+    // and no model if it does not.
+    bool loadMesh(t3DObject mesh, float red, float green, float blue);
+    void draw(bool textured);
+    void setPosition(float x, float y, float z);
+    CVector3 getPosition() const;
+    void setCastsShadow(bool casts);
+    bool castsShadow() const;
+    void setEnabled(bool on);
+    bool isEnabled() const;
+    void drawShadowVolumeGeometry();
+    void setScale(float x, float y, float z);
+    void setRotation(float angle);
+    void updateShadowVolume();
+    void drawShadowVolumes();
+    void setShadowDirty(bool dirty);
+    int64_t getVertexCount() const;
+    void drawBoundingBox();
+    CVector3 getBoundsMin() const;
+    CVector3 getBoundsMax() const;
+    bool isVisible() const;
+    void setVisible(bool visible);
+    void updateVisibility();
+    // For MD2 models only; nothing for the other kinds.
+    void setAnimation(int32_t index);
+    void setAnimationSpeed(float speed);
+
+    int32_t getKind() const { return kind; }
+    bool isShadowDirty() const { return shadowDirty; }
+    bool hasModel() const { return meshModel != nullptr; }
+    CMeshObject* getMesh() const { return meshModel.get(); }
+
+private:
+    std::unique_ptr<CMeshObject> meshModel;
+    int32_t kind = KIND_XML;
+    bool castsShadowFlag = false;
+    bool enabled = true;
+    bool shadowDirty = true;
+    bool visible = false;
+};
+
+#endif

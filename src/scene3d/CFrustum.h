@@ -1,0 +1,33 @@
+#ifndef MARTEN_CFRUSTUM_H
+#define MARTEN_CFRUSTUM_H
+
+// The six clipping planes of the current view, taken from OpenGL's
+// projection and modelview matrices. A point is inside a plane when
+// A*x + B*y + C*z + D > 0; the planes are normalised, so that value is the
+// signed distance.
+class CFrustum {
+public:
+    enum FrustumSide { RIGHT = 0, LEFT = 1, BOTTOM = 2, TOP = 3, BACK = 4, FRONT = 5 };
+    enum PlaneData { A = 0, B = 1, C = 2, D = 3 };
+
+    CFrustum();
+
+    void normalizePlane(float planes[6][4], int side);
+    void calculateFrustum();
+    bool pointInFrustum(float x, float y, float z) const;
+    bool sphereInFrustum(float x, float y, float z, float radius) const;
+    // Axis-aligned cube of half-width size.
+    bool cubeInFrustum(float x, float y, float z, float size) const;
+    // 0 outside, 1 intersecting, 2 entirely inside.
+    int boxInFrustum(float x1, float y1, float z1, float x2, float y2, float z2) const;
+
+    // The planes from a projection and a modelview matrix (column-major),
+    // as calculateFrustum takes them from OpenGL.
+    void calculateFrom(const float projection[16], const float modelview[16]);
+    const float* getPlane(int side) const { return frustum[side]; }
+
+private:
+    float frustum[6][4];
+};
+
+#endif

@@ -1,0 +1,82 @@
+#include "scene3d/CLight.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/GL.h"
+#include "render/CGraphicsCore.h"
+#include "scene3d/C3DGameObjectManager.h"
+#include "core/EngineGlobals.h"
+
+CLight::CLight() { computeMatrices(); }
+
+void CLight::computeMatrices() {
+    glPushMatrix();
+    glLoadIdentity();
+    if (graphicsCore) {
+        graphicsCore->perspective(fov, aspect, nearDistance, farDistance);
+    } else {
+        const double top = std::tan(fov * 3.14159265358979323846 / 360.0) * nearDistance;
+        const double right = top * aspect;
+        glFrustum(-right, right, -top, top, nearDistance, farDistance);
+    }
+    glGetFloatv(GL_MODELVIEW_MATRIX, projectionMatrix.m);
+    glLoadIdentity();
+    gluLookAt(position[0], position[1], position[2], target.x, target.y, target.z, up.x, up.y, up.z);
+    glGetFloatv(GL_MODELVIEW_MATRIX, viewMatrix.m);
+    glPopMatrix();
+}
+
+void CLight::setLight(const float p[4], const float d[4], const float a[4], const float s[4]) {
+    enabled = false;
+    std::memcpy(position, p, sizeof position);
+    std::memcpy(diffuse, d, sizeof diffuse);
+    std::memcpy(ambient, a, sizeof ambient);
+    std::memcpy(specular, s, sizeof specular);
+    computeMatrices();
+}
+
+void CLight::disable() {
+    enabled = false;
+    glDisable(GL_LIGHTING);
+    glDisable(GL_LIGHT0);
+}
+
+void CLight::enable() {
+    enabled = true;
+    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+}
+
+const float* CLight::getPosition() const { return position; }
+
+void CLight::setPosition(float x, float y, float z, float w) {
+    position[0] = x;
+    position[1] = y;
+    position[2] = z;
+    position[3] = w;
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    if (gameObjectManager3D) gameObjectManager3D->setShadowsDirty(true);
+    computeMatrices();
+}
+
+const matrix4x4f& CLight::getProjectionMatrix() const { return projectionMatrix; }
+const matrix4x4f& CLight::getViewMatrix() const { return viewMatrix; }
+void CLight::setFov(float f) { fov = f; }
+float CLight::getFov() const { return fov; }
+void CLight::setAspect(float a) { aspect = a; }
+float CLight::getAspect() const { return aspect; }
+void CLight::setNear(float n) { nearDistance = n; }
+float CLight::getNear() const { return nearDistance; }
+void CLight::setFar(float f) { farDistance = f; }
+float CLight::getFar() const { return farDistance; }
+void CLight::setTarget(const CVector3& t) { target = t; }
+void CLight::setTarget(float x, float y, float z) { target = CVector3(x, y, z); }
+void CLight::setUp(const CVector3& u) { up = u; }
+void CLight::setUp(float x, float y, float z) { up = CVector3(x, y, z); }
+CVector3& CLight::getTarget() { return target; }
+CVector3& CLight::getUp() { return up; }

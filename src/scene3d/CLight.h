@@ -1,0 +1,61 @@
+#ifndef MARTEN_CLIGHT_H
+#define MARTEN_CLIGHT_H
+
+#include "Basic/CVector3.h"
+#include "Basic/Matrix4x4f.h"
+
+// One fixed-function light, always loaded into OpenGL light 0, with the
+// perspective and look-at matrices that render a shadow map from it.
+class CLight {
+public:
+    // Computes the matrices, so it needs the OpenGL context.
+    CLight();
+
+    void setLight(const float position[4], const float diffuse[4], const float ambient[4], const float specular[4]);
+    void disable();
+    void enable();
+    const float* getPosition() const;
+    // Also marks the 3D objects' shadows for rebuilding.
+    void setPosition(float x, float y, float z, float w);
+    const matrix4x4f& getProjectionMatrix() const;
+    const matrix4x4f& getViewMatrix() const;
+    // The six setters below take effect at the next setLight or setPosition.
+    void setFov(float fov);
+    float getFov() const;
+    void setAspect(float aspect);
+    float getAspect() const;
+    void setNear(float near);
+    float getNear() const;
+    void setFar(float far);
+    float getFar() const;
+    void setTarget(const CVector3& target);
+    void setTarget(float x, float y, float z);
+    void setUp(const CVector3& up);
+    void setUp(float x, float y, float z);
+    CVector3& getTarget();
+    CVector3& getUp();
+
+    bool isEnabled() const { return enabled; }
+    const float* getDiffuse() const { return diffuse; }
+    const float* getAmbient() const { return ambient; }
+    const float* getSpecular() const { return specular; }
+
+private:
+    void computeMatrices();
+
+    float position[4] = {50, 145.3f, 140, 1};
+    float diffuse[4] = {0.9f, 0.9f, 0.9f, 1};
+    float ambient[4] = {0.6f, 0.6f, 0.6f, 0};
+    float specular[4] = {0.9f, 0.9f, 0.9f, 1};
+    bool enabled = false;
+    matrix4x4f projectionMatrix;
+    matrix4x4f viewMatrix;
+    float fov = 45;
+    float aspect = 1;
+    float nearDistance = 1;
+    float farDistance = 1500;
+    CVector3 target{0, 0, 0};
+    CVector3 up{0, 1, 0};
+};
+
+#endif
