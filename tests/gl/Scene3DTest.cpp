@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "GlTestSupport.h"
+#include "Models/CMeshObject.h"
+#include "render/CGraphicsCore.h"
+#include "scene3d/C3DGameObject.h"
+#include "scene3d/C3DGameObjectManager.h"
+#include "scene3d/CCamera.h"
+#include "scene3d/CLight.h"
+#include "scene3d/CLightManager.h"
+
+namespace {
+
+// Saves every attribute and the three matrix stacks' tops, so that the 2D
+// tests after these find the state they left.
+class Scope3D {
+public:
+    Scope3D() {
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        graphicsCore->perspective(60.0, double(kGlTestWidth) / kGlTestHeight, 0.1, 3000.0);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+    }
+    ~Scope3D() {
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+        glPopAttrib();
+    }
+};
+
+void expectMatrixNear(const float* a, const float* b, float tol = 1e-4f) {
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(a[i], b[i], tol) << "element " << i;
+}
+
+TEST(Camera3D, InverseViewUndoesTheModelview) {
+    Scope3D scope;
+    gluLookAt(20, 110, 90, 1, 5, 1, 0, 1, 0);
+    glTranslatef(3, -4, 5);
+    camera->computeInverseView();
+    float m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    glMultMatrixf(camera->getInverseView());
+    float product[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, product);
+    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    expectMatrixNear(product, identity);
+}
+
+TEST(Camera3D, LookTakesTheFrustumFromOpenGL) {
+    Scope3D scope;
+    CCamera c;
+    c.positionCamera(0, 0, 0, 0, 0, -1, 0, 1, 0);
+    c.look();
+    EXPECT_TRUE(c.getFrustum().pointInFrustum(0, 0, -10));
+    EXPECT_FALSE(c.getFrustum().pointInFrustum(0, 0, 10));
+    EXPECT_FALSE(c.getFrustum().pointInFrustum(0, 0, -0.05f));   // nearer than the near plane
+    EXPECT_EQ(c.getFrustum().boxInFrustum(-1000, -1, -11, 0, 1, -9), 1);
+}
+
+TEST(Light, MatricesAreTheLightsPerspectiveAndLookAt) {
+    Scope3D scope;
+    CLight light;
+    float expected[16];
+    glLoadIdentity();
+    graphicsCore->perspective(45, 1, 1, 1500);
+    glGetFloatv(GL_MODELVIEW_MATRIX, expected);
+    expectMatrixNear(light.getProjectionMatrix().m, expected);
+    glLoadIdentity();
+    gluLookAt(50, 145.3f, 140, 0, 0, 0, 0, 1, 0);
+    glGetFloatv(GL_MODELVIEW_MATRIX, expected);
+    expectMatrixNear(light.getViewMatrix().m, expected);
+    // Changing the perspective waits for the next setPosition.
+    const matrix4x4f before = light.getProjectionMatrix();
+    light.setFov(60);
+    expectMatrixNear(light.getProjectionMatrix().m, before.m);
+    light.setPosition(0, 100, 0, 1);
+    EXPECT_GT(before.m[0], light.getProjectionMatrix().m[0]);
+    // The caller's matrix is left as it was.
+    float now[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, now);
+    expectMatrixNear(now, expected);
+}
+
+TEST(Light, EnableAndDisableDriveLightZero) {
+    Scope3D scope;
+    CLight first, second;
+    const float position[4] = {1, 2, 3, 0}, diffuse[4] = {0.1f, 0.2f, 0.3f, 1}, ambient[4] = {0, 0, 0, 1},
+                specular[4] = {1, 1, 1, 1};
+    second.setLight(position, diffuse, ambient, specular);
+    CLightManager lights;
+    lights.addLight(first);
+    lights.addLight(second);
+    float value[4];
+
+    lights.enableLight(1);
+    glGetLightfv(GL_LIGHT0, GL_AMBIENT, value);
+    EXPECT_FLOAT_EQ(value[0], 0.6f);
+    EXPECT_FLOAT_EQ(value[3], 0.0f);
+    lights.enableLight(2);
+    glGetLightfv(GL_LIGHT0, GL_DIFFUSE, value);
+    EXPECT_FLOAT_EQ(value[1], 0.2f);
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    lights.disableLight(1);
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT0));
+    EXPECT_TRUE(second.isEnabled());
+    // Numbers outside 1..count reach no light.
+    for (uint32_t n : {0u, 3u}) {
+        lights.enableLight(n);
+        EXPECT_FALSE(glIsEnabled(GL_LIGHTING)) << n;
+        EXPECT_EQ(lights.getLight(n), nullptr) << n;
+        const CVector3 p = lights.getLightPosition(n);
+        EXPECT_EQ(p.x + p.y + p.z, 0.0f) << n;
+        expectMatrixNear(lights.getLightViewMatrix(n).m, matrix4x4f().m);
+    }
+    expectMatrixNear(lights.getLightProjectionMatrix(5).m, first.getProjectionMatrix().m);
+    const CVector3 p = lights.getLightPosition(2);
+    EXPECT_FLOAT_EQ(p.z, 3.0f);
+}
+
+// A 20-unit box on a floor, a light up and to +x, the camera straight above.
+struct ShadowScene {
+    ShadowScene() {
+        floor.loadMesh(CMeshObject::makeFloor(200, 20), 0.6f, 0.6f, 0.6f);
+        box.loadMesh(CMeshObject::makeBox(20, 20, 20), 0.8f, 0.2f, 0.2f);
+        box.setCastsShadow(true);
+        manager.addObject(floor);
+        manager.addObject(box);
+    }
+    // Brightness of the floor in the box's shadow (x = -20) and beside it (z = 35).
+    std::array<int, 2> draw(bool shadows, sShadowTypes type) {
+        graphicsCore->enableShadows(shadows);
+        graphicsCore->setShadowType(type);
+        clearFrame();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glLoadIdentity();
+        camera->positionCamera(0, 150, 0, 0, 0, 0, 0, 0, -1);
+        camera->look();
+        manager.render();
+        glFinish();
+        auto level = [](const std::array<int, 4>& p) { return p[0] + p[1] + p[2]; };
+        // 150 units away a unit is 480 / (2 tan 30 deg * 150) = 2.77 pixels.
+        return {level(readPixel(320 - 55, 240)), level(readPixel(320 - 55, 240 + 97))};
+    }
+    C3DGameObject floor, box;
+    C3DGameObjectManager manager;
+};
+
+TEST(ShadowPaths, FloorBehindTheBoxIsDarkerOnlyWithShadows) {
+    Scope3D scope;
+    static CLight light;
+    if (lightManager->getCount() == 0) lightManager->addLight(light);
+    lightManager->getLight(1)->setPosition(100, 100, 0, 1);
+    lightManager->enableLight(1);
+    ShadowScene scene;
+    const auto none = scene.draw(false, SHADOW_MAP);
+    EXPECT_GT(none[0], 0);
+    EXPECT_NEAR(none[0], none[1], 30) << "no shadows";
+    for (sShadowTypes type : {SHADOW_VOLUME, SHADOW_MAP}) {
+        const auto lit = scene.draw(true, type);
+        EXPECT_LT(lit[0] * 10, lit[1] * 8) << "shadow type " << type << ": " << lit[0] << " vs " << lit[1];
+    }
+    graphicsCore->enableShadows(false);
+}
+
+TEST(ShadowPaths, DisabledOrModellessObjectsDrawNothing) {
+    Scope3D scope;
+    C3DGameObject empty;
+    empty.draw(true);
+    empty.setPosition(1, 2, 3);
+    empty.updateShadowVolume();
+    empty.drawShadowVolumes();
+    EXPECT_EQ(empty.getVertexCount(), 0);
+    ShadowScene scene;
+    scene.floor.setEnabled(false);
+    scene.box.setEnabled(false);
+    const auto dark = scene.draw(false, SHADOW_MAP);
+    EXPECT_EQ(dark[0] + dark[1], 0);
+}
+
+}
