@@ -92,6 +92,13 @@ TEST(Replay, GuiDragsAndClicksReplay) {
                     "sleep 0.2 mouseup 1 mousemove --window %1 200 400 click 1 sleep 0.2");
 }
 
+TEST(Replay, ShadowsShowcaseReplaysMouseLookAndLight) {
+    // The mouse look puts the pointer back in the middle every time it moves.
+    recordAndReplay("shadows",
+                    "sleep 0.5 key 2 mousemove_relative 40 15 sleep 0.2 keydown w sleep 0.3 keyup w "
+                    "keydown Left sleep 0.3 keyup Left key space key 3 mousemove_relative -- -30 0 sleep 0.2");
+}
+
 TEST(Replay, HandWrittenFileRunsToItsEnd) {
     MartenProcess p;
     writeFile(p.dir() + "/bug.txt",
