@@ -19,6 +19,7 @@ shoot simple-parallax 150
 shoot parallax 150
 shoot cogclash 150
 shoot gui 60
+shoot shadows 120
 # The game needs moves to show anything: replay a short scripted game.
 marten --replay scripts/territory-demo.txt --screenshot screenshots/territory.png
 echo "screenshots/territory.png"
