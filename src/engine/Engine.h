@@ -2,6 +2,7 @@
 #define MARTEN_ENGINE_H
 
 #include <memory>
+#include <string>
 
 #include "core/EngineGlobals.h"
 
@@ -27,6 +28,14 @@ public:
     void swapBuffers();
 
     bool isFPSVisible() const { return fpsVisible; }
+
+    // Where a game's relative asset names ("Data/...") are found when it does
+    // not run from its own folder; empty: the working directory. Set it
+    // before setVideoMode, which loads the default font.
+    static void setResourceRoot(const std::string& dir);
+    // Where the engine's shaders are found, e.g. the installed
+    // <prefix>/share/marten/shaders; empty: "shaders/" under the resource root.
+    static void setShaderDir(const std::string& dir);
 
 private:
     bool fpsVisible;
