@@ -72,4 +72,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libsdl1.2-dev, libsdl-image1.2-dev, libsdl-mixer1.2-dev, libglew-dev, libgl1-mesa-dev, libglu1-mesa-dev, libpng-dev, libfreetype6, fonts-dejavu-core, pkg-config")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
+# Without debugging symbols, and gzip rather than xz: the package builds in
+# seconds in CI.
+set(CPACK_STRIP_FILES TRUE)
+set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 include(CPack)

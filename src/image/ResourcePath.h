@@ -16,7 +16,7 @@ public:
     static const std::string& getRoot();
 
     // Names starting with "shaders/" are looked up in `dir` instead (the
-    // engine's own shaders, e.g. <prefix>/share/marten/shaders); empty:
+    // engine's own shaders, e.g. `PREFIX/share/marten/shaders`); empty:
     // they follow the root like every other name.
     static void setShaderDir(const std::string& dir);
     static const std::string& getShaderDir();
