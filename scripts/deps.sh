@@ -11,6 +11,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick assimp-testmodels
   clang libclang-rt-14-dev
+  doxygen pngquant
 )
 
 missing=()

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "image/ResourcePath.h"
+
 CMusic::~CMusic() { free(); }
 
 bool CMusic::init(const std::string&) { return true; }
 
 bool CMusic::load(const std::string& name) {
-    Mix_Music* loaded = Mix_LoadMUS(name.c_str());
+    Mix_Music* loaded = Mix_LoadMUS(ResourcePath::resolve(name).c_str());
     if (!loaded) {
         std::printf("Failed to load music: %s\n", name.c_str());
         return false;

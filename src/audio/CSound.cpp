@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "audio/CSoundManager.h"
+#include "image/ResourcePath.h"
 #include "platform/SDL.h"
 #include "core/EngineGlobals.h"
 
@@ -13,7 +14,7 @@ CSound::~CSound() {
 bool CSound::init(const std::string&) { return true; }
 
 bool CSound::load(const std::string& name) {
-    Mix_Chunk* loaded = Mix_LoadWAV_RW(SDL_RWFromFile(name.c_str(), "rb"), 1);
+    Mix_Chunk* loaded = Mix_LoadWAV_RW(SDL_RWFromFile(ResourcePath::resolve(name).c_str(), "rb"), 1);
     if (!loaded) {
         std::printf("Failed to load sound: %.*s", static_cast<int>(name.size()), name.data());
         return false;

@@ -11,6 +11,7 @@
 #include "core/CTickSource.h"
 #include "core/CUtils.h"
 #include "engine/CRunner.h"
+#include "image/ResourcePath.h"
 #include "input/CEventManager.h"
 #include "render/CFont.h"
 #include "render/CFontManager.h"
@@ -147,6 +148,10 @@ void Engine::showFPS(bool on) { fpsVisible = on; }
 void Engine::swapBuffers() { CRunner::swapBuffers(); }
 
 void Engine::shutdown() {}
+
+void Engine::setResourceRoot(const std::string& dir) { ResourcePath::setRoot(dir); }
+
+void Engine::setShaderDir(const std::string& dir) { ResourcePath::setShaderDir(dir); }
 
 void Engine::initEventThread() {
     if (SDL_InitSubSystem(2097152) != 0) {

@@ -2,6 +2,7 @@
 #define MARTEN_ENGINE_H
 
 #include <memory>
+#include <string>
 
 #include "core/EngineGlobals.h"
 
@@ -15,18 +16,37 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // Creates the managers, each with its start-up line (the constructor does).
     void init();
+    // The per-frame step an application calls from its render: one input
+    // event, the 3D objects, the GUI windows, the mouse pointer, the
+    // frame-rate text; in 2D mode also the 2D camera and objects.
     void update();
+    // The frame-rate text in the corner and the frame clock behind the
+    // utilities' frame time: without it, time stands still.
     void showFPS(bool on);
+    // Nothing to do: the managers are released with the engine.
     void shutdown();
+    // Asks SDL for its event-thread subsystem.
     void initEventThread();
+    // Opens the window with an OpenGL context, checks the extensions, loads
+    // the built-in shaders and the default font "Data/Font/font.tga".
     void setVideoMode(int width, int height, int bpp, bool fullscreen, bool mode2D);
 
     // Shows the frame an application drew; a headless run keeps it for its
     // screenshot and ends once it has drawn its frames.
     void swapBuffers();
 
+    // Whether showFPS is on.
     bool isFPSVisible() const { return fpsVisible; }
+
+    // Where a game's relative asset names ("Data/...") are found when it does
+    // not run from its own folder; empty: the working directory. Set it
+    // before setVideoMode, which loads the default font.
+    static void setResourceRoot(const std::string& dir);
+    // Where the engine's shaders are found, e.g. the installed
+    // `PREFIX/share/marten/shaders`; empty: "shaders/" under the resource root.
+    static void setShaderDir(const std::string& dir);
 
 private:
     bool fpsVisible;

@@ -14,16 +14,21 @@ public:
     cApp(const cApp&) = delete;
     cApp& operator=(const cApp&) = delete;
 
+    // One-time set-up: open the window (Engine::setVideoMode), load assets.
     virtual void init() = 0;
+    // The main loop: render, read the input, return when the user quits.
     virtual void run() = 0;
+    // One frame: clear, draw, Engine::update, overlay, swap the buffers.
     virtual void render() = 0;
 
 protected:
+    // A default window configuration (1024 x 768, 16 bits, "Engine Demo");
+    // applications pass their own to Engine::setVideoMode.
     int width;
-    int height;
-    int bpp;
-    std::string caption;
-    bool flag;
+    int height;  // see width
+    int bpp;  // see width
+    std::string caption;  // see width
+    bool flag;  // see width
 
 private:
     std::unique_ptr<Engine> ownedEngine;

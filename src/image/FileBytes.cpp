@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include "image/Format.h"
+#include "image/ResourcePath.h"
 
 
-std::FILE* openRegularFile(const std::string& path) {
+std::FILE* openRegularFile(const std::string& name) {
+    const std::string path = ResourcePath::resolve(name);
     // Checked before opening: opening a named pipe would wait for a writer.
     struct stat info;
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;

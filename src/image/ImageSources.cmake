@@ -9,6 +9,7 @@ set(MARTEN_IMAGE_PURE_SOURCES
   ${MARTEN_IMAGE_DIR}/Format.cpp
   ${MARTEN_IMAGE_DIR}/ImageSniffer.cpp
   ${MARTEN_IMAGE_DIR}/PcxDecoder.cpp
+  ${MARTEN_IMAGE_DIR}/ResourcePath.cpp
   ${MARTEN_IMAGE_DIR}/TgaDecoder.cpp)
 set(MARTEN_IMAGE_SOURCES ${MARTEN_IMAGE_PURE_SOURCES}
   ${MARTEN_IMAGE_DIR}/ImageLoader.cpp

@@ -56,7 +56,7 @@ public:
     // One line of the text form for an event taken in `pass`.
     static std::string formatEvent(long pass, const SDL_Event& event);
     // At most 40 bytes of `text` for a message, control and non-ASCII bytes
-    // written as \xNN, "..." when cut.
+    // written as `\xNN`, "..." when cut.
     static std::string excerpt(const std::string& text);
 };
 

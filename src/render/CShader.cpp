@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "image/ResourcePath.h"
+
 namespace {
 // The first line of a shader or program object's information log, without
 // its line end; empty when the driver gives none.
@@ -34,7 +36,7 @@ CShader::CShader() : program(0) {}
 
 std::string CShader::readTextFile(const std::string& fileName) {
     if (fileName.empty()) return {};
-    std::ifstream in(fileName, std::ios::in | std::ios::binary);
+    std::ifstream in(ResourcePath::resolve(fileName), std::ios::in | std::ios::binary);
     if (!in) return {};
     std::ostringstream content;
     content << in.rdbuf();
