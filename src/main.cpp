@@ -1,5 +1,6 @@
 // The program's entry point: runs the 2D particle demo, or the application
 // the runner options choose.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -11,6 +12,9 @@
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // A closed console pipe or an X connection dropped while the window opens
+    // is an error to report (the window start retries), not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
     RunOptions options = CRunner::parse(std::vector<std::string>(argv + 1, argv + argc));
     switch (options.action) {
         case RunOptions::Action::Error:

@@ -12,11 +12,14 @@
 // from the light, extruded away from it into side triangles (no caps).
 class CShadowVolume {
 public:
+    // An edge of the mesh by its two vertex indices; active while it is on
+    // the silhouette.
     struct Edge {
         int32_t a;
         int32_t b;
         bool active;
     };
+    // A vertex of the extruded side triangles.
     struct Vertex {
         float x, y, z;
     };

@@ -49,11 +49,13 @@ struct t3DObject {
     int64_t drawCount = 0;              // 3 x faceCount
 };
 
+// A texture coordinate (u, v).
 struct vertex2d {
     float x = 0;
     float y = 0;
 };
 
+// A named run of frames of an animated model.
 struct tAnimationInfo {
     tAnimationInfo();
     char name[255];
