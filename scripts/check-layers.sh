@@ -7,7 +7,7 @@ cd "$(dirname "$0")/../src"
 
 # Layer of each folder; the files directly in src/ (main, the registry) are "."
 declare -A rank=(
-  [Basic]=0 [platform]=0 [image]=0
+  [Basic]=0 [platform]=0 [image]=0 [formats]=0
   [core]=1
   [render]=2 [input]=2
   [scene2d]=3 [scene3d]=3 [Models]=3 [GUI]=3 [audio]=3
@@ -18,6 +18,8 @@ declare -A rank=(
 )
 # Folders on the same layer that one of them may use.
 declare -A sibling=(
+  [formats:Basic]=1  # model records hold vectors
+  [formats:image]=1  # model parsers share the file reading and messages
   [GUI:scene2d]=1   # controls draw their frames as sprites
   [scene3d:Models]=1   # 3D game objects hold models
 )

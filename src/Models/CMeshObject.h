@@ -8,7 +8,7 @@
 #include "Basic/CVector3.h"
 #include "Models/CEntity.h"
 #include "Models/CShadowVolume.h"
-#include "Models/Structures.h"
+#include "formats/Structures.h"
 
 // A one-colour model whose mesh is made in code (boxes, floors, columns)
 // rather than read from a file. Drawn flat-shaded in immediate mode.

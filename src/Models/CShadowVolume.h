@@ -6,7 +6,7 @@
 
 #include "Basic/CVector3.h"
 #include "Basic/Matrix4x4f.h"
-#include "Models/Structures.h"
+#include "formats/Structures.h"
 
 // The shadow volume of one mesh for one light position: the silhouette seen
 // from the light, extruded away from it into side triangles (no caps).

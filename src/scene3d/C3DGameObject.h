@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Basic/CVector3.h"
-#include "Models/Structures.h"
+#include "formats/Structures.h"
 
 class CMeshObject;
 

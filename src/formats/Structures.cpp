@@ -1,4 +1,4 @@
-#include "Models/Structures.h"
+#include "formats/Structures.h"
 
 #include <cstring>
 
