@@ -66,6 +66,9 @@ struct Soak {
     int width, height;  // where the pointer may go
 };
 
+// Test names show the application, not the parameter's bytes.
+void PrintTo(const Soak& soak, std::ostream* out) { *out << soak.app; }
+
 class SoakTest : public testing::TestWithParam<Soak> {};
 
 TEST_P(SoakTest, RandomInputKeepsMemoryFlatAndTheSanitizersQuiet) {
