@@ -228,7 +228,7 @@ void CTObjectLoader::convert(const XmlNode& root, TModel& model) {
             if (!faceNode.number("parallaxmapindex", mesh.faces.back().parallaxMapIndex, ""))
                 sink.print("\nWarning: No parallaxmapindex index at faces tag!");
         }
-        model.vertexTotal += mesh.vertexCount;
+        model.vertexTotal += static_cast<int64_t>(mesh.vertices.size());
         model.meshes.push_back(std::move(mesh));
     }
 }

@@ -207,6 +207,21 @@ TEST_F(Inspect, SummarisesModels) {
     }
 }
 
+TEST_F(Inspect, ReadsEveryModelOfTheAssetTree) {
+    const std::string data = MARTEN_SOURCE_DIR "/Data";
+    const Outcome list = run("find " + quote(data) + " -type f \\( -name '*.xml' -o -name '*.obj' \\) | sort");
+    ASSERT_NE(list.out, "") << "no model files under " << data << ": run the build";
+    size_t start = 0;
+    while (start < list.out.size()) {
+        const size_t end = list.out.find('\n', start);
+        const std::string file = list.out.substr(start, end - start);
+        start = end + 1;
+        const Outcome r = inspect(quote(file));
+        EXPECT_EQ(r.status, 0) << file << ": " << r.out;
+        EXPECT_NE(r.out.find("\"error\":null}"), std::string::npos) << file;
+    }
+}
+
 TEST_F(Inspect, UsageErrors) {
     const std::string file = make("", "PNG", "ok.png");
     for (const std::string& arguments :
