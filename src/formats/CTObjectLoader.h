@@ -23,6 +23,8 @@ struct TMaterial {            // also a parallax (height) map
     int32_t textureId = -1;
 };
 
+// One vertex: position, up to four texture-coordinate pairs (-1 when
+// absent) and a colour (white when absent).
 struct TVertex {
     float x = 0, y = 0, z = 0;
     float uv[4][2] = {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
@@ -30,6 +32,8 @@ struct TVertex {
     float r = 1, g = 1, b = 1, a = 1;
 };
 
+// A triangle, or a quad when d is not -1, with its material, parallax map
+// and the vectors the lighting needs.
 struct TFace {
     int32_t a = 0, b = 0, c = 0, d = -1;   // d = -1: a triangle
     int32_t materialIndex = 0;
@@ -39,6 +43,7 @@ struct TFace {
     CVector3 binormal;
 };
 
+// One mesh: its vertices and faces, placement as written, model-space box.
 struct TMesh {
     std::string name;
     int32_t vertexCount = 0;
@@ -52,6 +57,7 @@ struct TMesh {
     CVector3 boxMax;
 };
 
+// A whole model file: materials, parallax maps, meshes and their box.
 struct TModel {
     std::string name;
     std::string fileName;

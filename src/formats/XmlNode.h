@@ -62,6 +62,7 @@ private:
     std::vector<std::unique_ptr<XmlNode>> children;
 };
 
+// A text child: the unescaped text, no name, attributes or children.
 class XmlNode::CData : public XmlNode {
 public:
     CData(const XmlNode* creator, const std::string& text);
