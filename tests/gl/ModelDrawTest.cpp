@@ -98,6 +98,8 @@ TEST(ModelDraw, RefusedFilesGiveEmptyModels) {
         EXPECT_TRUE(object->hasModel());
         EXPECT_EQ(object->getVertexCount(), 0);
         object->draw(true);
+        // XML models are drawn two-sided, OBJ models with back faces culled.
+        EXPECT_EQ(glIsEnabled(GL_CULL_FACE) == GL_TRUE, object == &obj);
         object->updateShadowVolume();
         object->drawShadowVolumes();
     }
