@@ -9,7 +9,7 @@ packages=(
   libglew-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
   libpng-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev googletest libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick assimp-testmodels
+  xvfb xauth xdotool x11-utils imagemagick assimp-testmodels assimp-utils
   clang libclang-rt-14-dev
   doxygen pngquant
 )

@@ -43,6 +43,21 @@ void testShadows::init() {
     add(CMeshObject::makeColumn(5, 50, 12), 0.9f, 0.85f, 0.4f, 40, 35, 0, true);
     add(CMeshObject::makeColumn(4, 40, 12), 0.9f, 0.85f, 0.4f, -50, 35, 0, true);
 
+    // Models read from files: the paved XML ground patch and the OBJ pillar.
+    auto place = [this](std::unique_ptr<C3DGameObject> object, float x, float y, float z, float size, bool casts) {
+        object->setPosition(x, y, z);
+        object->setScale(size, size, size);
+        object->setCastsShadow(casts);
+        gameObjectManager3D->addObject(*object);
+        objects.push_back(std::move(object));
+    };
+    auto plane = std::make_unique<C3DGameObject>();
+    plane->loadXML("Data/TModel/plane_new.xml");
+    place(std::move(plane), -75, 0.05f, -70, 1, false);
+    auto pillar = std::make_unique<C3DGameObject>();
+    pillar->loadOBJ("Data/Models/pillar.obj", "");
+    place(std::move(pillar), 75, 0, -75, 4, true);
+
     light = std::make_unique<CLight>();
     lightManager->addLight(*light);
     lightManager->enableLight(1);

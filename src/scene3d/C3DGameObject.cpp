@@ -3,12 +3,34 @@
 #include <utility>
 
 #include "Models/CMeshObject.h"
+#include "Models/CObj.h"
+#include "Models/CTObject.h"
 #include "platform/GL.h"
 #include "scene3d/CCamera.h"
 #include "scene3d/CLightManager.h"
 #include "core/EngineGlobals.h"
 
 C3DGameObject::C3DGameObject() = default;
+
+template <typename F>
+bool C3DGameObject::forward(F f) const {
+    switch (kind) {
+    case KIND_XML:
+        if (!xmlModel) return false;
+        f(*xmlModel);
+        return true;
+    case KIND_OBJ:
+        if (!objModel) return false;
+        f(*objModel);
+        return true;
+    case KIND_MESH:
+        if (!meshModel) return false;
+        f(*meshModel);
+        return true;
+    default:
+        return false;
+    }
+}
 C3DGameObject::~C3DGameObject() = default;
 
 bool C3DGameObject::loadMesh(t3DObject mesh, float red, float green, float blue) {
@@ -20,64 +42,113 @@ bool C3DGameObject::loadMesh(t3DObject mesh, float red, float green, float blue)
     return true;
 }
 
+void C3DGameObject::loadXML(const std::string& file) {
+    xmlModel = std::make_unique<CTObject>();
+    xmlModel->load(file);
+    kind = KIND_XML;
+}
+
+void C3DGameObject::loadOBJ(const std::string& modelFile, const std::string& textureFile) {
+    objModel = std::make_unique<CObj>();
+    objModel->load(modelFile, textureFile);
+    kind = KIND_OBJ;
+}
+
 void C3DGameObject::draw(bool textured) {
-    if (!meshModel) return;
-    // Closed meshes with outward faces, like the 3DS and OBJ models: back faces culled.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    meshModel->draw(textured);
+    switch (kind) {
+    case KIND_XML:
+        if (!xmlModel) return;
+        // Open surfaces such as the ground plane: both sides drawn.
+        glDisable(GL_CULL_FACE);
+        xmlModel->draw(textured);
+        return;
+    case KIND_OBJ:
+        if (!objModel) return;
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        objModel->draw(textured);
+        return;
+    case KIND_MESH:
+        if (!meshModel) return;
+        // Closed meshes with outward faces, like the 3DS and OBJ models: back faces culled.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        meshModel->draw(textured);
+        return;
+    default:
+        return;
+    }
 }
 
 void C3DGameObject::setPosition(float x, float y, float z) {
     shadowDirty = true;
-    if (meshModel) meshModel->setPosition(x, y, z);
+    forward([&](auto& model) { model.setPosition(x, y, z); });
 }
 
-CVector3 C3DGameObject::getPosition() const { return meshModel ? meshModel->getPosition() : CVector3(); }
+CVector3 C3DGameObject::getPosition() const {
+    CVector3 result;
+    forward([&](auto& model) { result = model.getPosition(); });
+    return result;
+}
 void C3DGameObject::setCastsShadow(bool casts) { castsShadowFlag = casts; }
 bool C3DGameObject::castsShadow() const { return castsShadowFlag; }
 void C3DGameObject::setEnabled(bool on) { enabled = on; }
 bool C3DGameObject::isEnabled() const { return enabled; }
 
 void C3DGameObject::drawShadowVolumeGeometry() {
-    if (meshModel) meshModel->drawShadowVolumeGeometry();
+    forward([](auto& model) { model.drawShadowVolumeGeometry(); });
 }
 
 void C3DGameObject::setScale(float x, float y, float z) {
     shadowDirty = true;
-    if (meshModel) meshModel->setScale(x, y, z);
+    forward([&](auto& model) { model.setScale(x, y, z); });
 }
 
 void C3DGameObject::setRotation(float angle) {
     shadowDirty = true;
-    if (meshModel) meshModel->setRotation(angle);
+    forward([&](auto& model) { model.setRotation(angle); });
 }
 
 void C3DGameObject::updateShadowVolume() {
-    if (!shadowDirty || !meshModel) return;
+    if (!shadowDirty || !hasModel()) return;
     const CVector3 light = lightManager ? lightManager->getLightPosition(1) : CVector3();
-    meshModel->buildShadowVolumes(light);
+    if (kind == KIND_XML && xmlModel) xmlModel->updateShadowVolume(light);
+    if (kind == KIND_OBJ && objModel) objModel->buildShadowVolumes(light);
+    if (kind == KIND_MESH && meshModel) meshModel->buildShadowVolumes(light);
     shadowDirty = kind == KIND_MD2;
 }
 
 void C3DGameObject::drawShadowVolumes() {
-    if (meshModel) meshModel->drawShadowVolumes();
+    forward([](auto& model) { model.drawShadowVolumes(); });
 }
 
 void C3DGameObject::setShadowDirty(bool dirty) { shadowDirty = dirty; }
-int64_t C3DGameObject::getVertexCount() const { return meshModel ? meshModel->getVertexCount() : 0; }
-
-void C3DGameObject::drawBoundingBox() {
-    if (meshModel) meshModel->drawBoundingBox();
+int64_t C3DGameObject::getVertexCount() const {
+    int64_t count = 0;
+    forward([&](auto& model) { count = model.getVertexCount(); });
+    return count;
 }
 
-CVector3 C3DGameObject::getBoundsMin() const { return meshModel ? meshModel->getBoundsMin() : CVector3(); }
-CVector3 C3DGameObject::getBoundsMax() const { return meshModel ? meshModel->getBoundsMax() : CVector3(); }
+void C3DGameObject::drawBoundingBox() {
+    forward([](auto& model) { model.drawBoundingBox(); });
+}
+
+CVector3 C3DGameObject::getBoundsMin() const {
+    CVector3 result;
+    forward([&](auto& model) { result = model.getBoundsMin(); });
+    return result;
+}
+
+CVector3 C3DGameObject::getBoundsMax() const {
+    CVector3 result;
+    forward([&](auto& model) { result = model.getBoundsMax(); });
+    return result;
+}
 bool C3DGameObject::isVisible() const { return visible; }
 void C3DGameObject::setVisible(bool v) { visible = v; }
 
 void C3DGameObject::updateVisibility() {
-    if (!meshModel || !camera) {
+    if (!hasModel() || !camera) {
         visible = false;
         return;
     }

@@ -3,11 +3,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Basic/CVector3.h"
 #include "formats/Structures.h"
 
 class CMeshObject;
+class CObj;
+class CTObject;
 
 // One placed model in the 3D scene. It forwards placement, drawing, bounds
 // and shadow requests to the model of the kind it holds; without a model
@@ -25,6 +28,8 @@ public:
     // Takes a mesh made in code (it must pass CMeshObject::setMesh); false
     // and no model if it does not.
     bool loadMesh(t3DObject mesh, float red, float green, float blue);
+    void loadXML(const std::string& file);
+    void loadOBJ(const std::string& modelFile, const std::string& textureFile);
     void draw(bool textured);
     void setPosition(float x, float y, float z);
     CVector3 getPosition() const;
@@ -51,10 +56,18 @@ public:
 
     int32_t getKind() const { return kind; }
     bool isShadowDirty() const { return shadowDirty; }
-    bool hasModel() const { return meshModel != nullptr; }
+    bool hasModel() const { return meshModel || xmlModel || objModel; }
     CMeshObject* getMesh() const { return meshModel.get(); }
+    CTObject* getXML() const { return xmlModel.get(); }
+    CObj* getOBJ() const { return objModel.get(); }
 
 private:
+    // Calls f with the model of the recorded kind; false when there is none.
+    template <typename F>
+    bool forward(F f) const;
+
+    std::unique_ptr<CTObject> xmlModel;
+    std::unique_ptr<CObj> objModel;
     std::unique_ptr<CMeshObject> meshModel;
     int32_t kind = KIND_XML;
     bool castsShadowFlag = false;

@@ -6,11 +6,16 @@
 
 #include <dirent.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <SDL/SDL.h>
 
+#include "formats/CTObjectLoader.h"
+#include "formats/ObjParser.h"
+#include "formats/XmlError.h"
+#include "formats/XmlNode.h"
 #include "image/BmpDecoder.h"
 #include "image/DecodedImage.h"
 #include "image/FileBytes.h"
@@ -81,6 +86,39 @@ TEST(FuzzInputs, EverySeedDecodes) {
     for (const std::string target : {"tga", "bmp", "pcx", "sdlimage"})
         for (const std::string& file : filesIn(kFuzzDir + "/corpus/" + target))
             EXPECT_FALSE(decodeAs(target, file).empty()) << file;
+}
+
+class SilentSink : public TObjectSink {
+public:
+    void print(const std::string&) override {}
+    int32_t loadTexture(const std::string&) override { return -1; }
+};
+
+// The model readers' message for the file, empty when it loads.
+std::string modelErrorAs(const std::string& target, const std::string& path) {
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(readFileBytes(path, bytes, 1 << 24)) << path;
+    if (target == "obj") return ObjParser::parse(bytes.data(), bytes.size()).error;
+    std::istringstream stream(std::string(bytes.begin(), bytes.end()));
+    if (target == "xml") {
+        try {
+            readDocument(stream);
+        } catch (const XmlError& error) {
+            return error.what();
+        }
+        return std::string();
+    }
+    SilentSink sink;
+    return CTObjectLoader(sink).load(stream, path).error;
+}
+
+TEST(FuzzInputs, ModelSeedsLoadAndKeptInputsAreSafe) {
+    for (const std::string target : {"xml", "xmlmodel", "obj"}) {
+        const std::vector<std::string> corpus = filesIn(kFuzzDir + "/corpus/" + target);
+        EXPECT_FALSE(corpus.empty()) << "no seed corpus for " << target;
+        for (const std::string& file : corpus) EXPECT_EQ(modelErrorAs(target, file), "") << file;
+        for (const std::string& file : filesIn(kFuzzDir + "/regressions/" + target)) modelErrorAs(target, file);
+    }
 }
 
 }  // namespace

@@ -162,6 +162,66 @@ TEST_F(Inspect, RejectionsCarryTheEngineMessageAsJson) {
     }
 }
 
+TEST_F(Inspect, SummarisesModels) {
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(path(name), std::ios::binary) << text;
+        return quote(path(name));
+    };
+    const std::string nulls =
+        "\"objects\":null,\"materials\":null,\"vertices\":null,\"faces\":null,\"texcoords\":null,"
+        "\"bounds\":null,\"frames\":null,\"animations\":null,\"textures\":null,";
+    const struct {
+        std::string file;
+        int status;
+        std::string line;
+    } cases[] = {
+        {write("tri.obj", "v 0 0 0\nv 1 2 0\nv 0 1 -3\nvt 0 0\nvt 1 0\nvt 0 1\nf 1/1 2/2 3/3\n"), 0,
+         "{\"kind\":\"model\",\"format\":\"obj\",\"objects\":1,\"materials\":0,\"vertices\":3,\"faces\":1,"
+         "\"texcoords\":3,\"bounds\":{\"min\":[0,0,-3],\"max\":[1,2,0]},\"frames\":null,\"animations\":null,"
+         "\"textures\":[],\"error\":null}\n"},
+        {write("m.xml",
+               "<r><m name=\"m\" numsubobjects=\"1\" nummaterials=\"1\" numofparallaxmap=\"0\"><mat name=\"a\" "
+               "opacity=\"1\"><a/><d/><s/><t colormap=\"wall.tga\"/></mat><object name=\"o\" numvertices=\"3\" "
+               "numfaces=\"1\"><p/><o/><v x=\"1\" y=\"0\" z=\"0\" u0=\"0\" v0=\"0\"/><v x=\"0\" y=\"0.5\" "
+               "z=\"0\"/><v x=\"0\" y=\"0\" z=\"2\"/><f a=\"0\" b=\"1\" c=\"2\"/></object></m></r>"),
+         0,
+         "{\"kind\":\"model\",\"format\":\"xml\",\"objects\":1,\"materials\":1,\"vertices\":3,\"faces\":1,"
+         "\"texcoords\":1,\"bounds\":{\"min\":[0,0,0],\"max\":[1,0.5,2]},\"frames\":null,\"animations\":null,"
+         "\"textures\":[\"wall.tga\"],\"error\":null}\n"},
+        {write("bad.xml", "<a>\n</b>"), 1,
+         "{\"kind\":\"model\",\"format\":\"xml\"," + nulls +
+             "\"error\":\"(Line 1)</a> or opening tag expected.  Got </b>\"}\n"},
+        {write("bad.obj", "v 0 0 0\nf 1 2 3\n"), 1,
+         "{\"kind\":\"model\",\"format\":\"obj\"," + nulls +
+             "\"error\":\"OBJ object 1: face 1 names vertex 2 of 1\"}\n"},
+        {write("knight.3DS", ""), 1,
+         "{\"kind\":\"model\",\"format\":\"3ds\"," + nulls + "\"error\":\"format not built yet\"}\n"},
+        {quote(path("missing.obj")), 1,
+         "{\"kind\":\"model\",\"format\":\"obj\"," + nulls + "\"error\":\"Unable to find or open the file: " +
+             path("missing.obj") + "\"}\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = inspect(c.file);
+        EXPECT_EQ(r.status, c.status) << c.file;
+        EXPECT_EQ(r.out, c.line) << c.file;
+    }
+}
+
+TEST_F(Inspect, ReadsEveryModelOfTheAssetTree) {
+    const std::string data = MARTEN_SOURCE_DIR "/Data";
+    const Outcome list = run("find " + quote(data) + " -type f \\( -name '*.xml' -o -name '*.obj' \\) | sort");
+    ASSERT_NE(list.out, "") << "no model files under " << data << ": run the build";
+    size_t start = 0;
+    while (start < list.out.size()) {
+        const size_t end = list.out.find('\n', start);
+        const std::string file = list.out.substr(start, end - start);
+        start = end + 1;
+        const Outcome r = inspect(quote(file));
+        EXPECT_EQ(r.status, 0) << file << ": " << r.out;
+        EXPECT_NE(r.out.find("\"error\":null}"), std::string::npos) << file;
+    }
+}
+
 TEST_F(Inspect, UsageErrors) {
     const std::string file = make("", "PNG", "ok.png");
     for (const std::string& arguments :

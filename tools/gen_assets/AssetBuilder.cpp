@@ -145,3 +145,22 @@ bool AssetBuilder::build(const AssetGroup& group) {
     }
     return ok;
 }
+
+bool AssetBuilder::build(const ModelFile& model) {
+    const std::string problem = model.check(model.text);
+    if (!problem.empty()) {
+        std::cerr << "gen-assets: " << model.path << ": " << problem << "\n";
+        return false;
+    }
+    const std::vector<std::uint8_t> bytes(model.text.begin(), model.text.end());
+    bool changed = false;
+    std::string error;
+    if (!writeIfChanged(folder / model.path, bytes, changed, error)) {
+        std::cerr << "gen-assets: " << model.path << ": " << error << "\n";
+        return false;
+    }
+    (changed ? writtenCount : unchangedCount) += 1;
+    std::cout << "  " << model.path << "  model, " << bytes.size() << " bytes" << (changed ? "" : " (unchanged)")
+              << "\n";
+    return true;
+}

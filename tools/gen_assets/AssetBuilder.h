@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AssetGroup.h"
+#include "ModelArt.h"
 
 // Makes the pictures of a group, writes them (leaving files that already hold
 // the same bytes untouched, so builds stay incremental), reads every file back
@@ -17,6 +18,8 @@ public:
 
     // Returns false after printing what went wrong.
     bool build(const AssetGroup& group);
+    // Writes a model file and runs its check.
+    bool build(const ModelFile& file);
 
     int written() const { return writtenCount; }
     int unchanged() const { return unchangedCount; }

@@ -10,6 +10,7 @@
 #include "LandscapeArt.h"
 #include "LevelArt.h"
 #include "LogoArt.h"
+#include "ModelArt.h"
 #include "SkyArt.h"
 
 namespace {
@@ -72,6 +73,12 @@ AssetCatalog::AssetCatalog(const FontSet& fonts) {
 
     // Sky dome texture (power of two: the 3D loader builds mipmaps).
     add({"SkyDome/clouds2.png"}, 512, 512, FileKind::PngRgb, [] { return one(SkyArt::dome(512)); }, {C::opaque()});
+
+    // The XML ground plane's colour and height maps.
+    add({"TModel/ground.png"}, 256, 256, FileKind::PngRgb, [] { return one(ModelArt::groundColor(256)); },
+        {C::opaque()});
+    add({"TModel/ground_height.png"}, 256, 256, FileKind::PngRgb, [] { return one(ModelArt::groundHeight(256)); },
+        {C::opaque()});
 
     // Game object sprite (one frame).
     add(framePaths("Sprite/sample", 1), 64, 64, FileKind::PngRgba, [] { return one(CogclashArt::cogBot(64)); },

@@ -12,6 +12,15 @@
 // (without its surrounding line feeds). --png writes the decoded picture
 // upright, RGB or RGBA as decoded.
 //
+// A name ending ".3ds" (any case), ".md2", ".obj" or ".xml" is a model: it is
+// read with the engine's model reader and summarised on one line:
+//   {"kind":"model","format":"3ds|md2|obj|xml","objects":N,"materials":M,
+//    "vertices":V,"faces":F,"texcoords":T,"bounds":{"min":[x,y,z],
+//    "max":[x,y,z]},"frames":K,"animations":[{"name":..,"start":..,"end":..}],
+//    "textures":[...],"error":null}
+// frames and animations are null but for MD2; a refused model has every
+// field null and the engine's message in "error".
+//
 // Exit status: 0 decoded, 1 rejected (or the PNG could not be written: then
 // the decoded fields are filled and "error" says so), 2 usage error.
 
@@ -21,6 +30,7 @@
 #include "image/DecodedImage.h"
 #include "image/ImageLoader.h"
 #include "image/PngWriter.h"
+#include "ModelSummary.h"
 
 namespace {
 
@@ -45,6 +55,8 @@ size_t utf8Length(const std::string& text, size_t i) {
     if (value < min || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff)) return 0;
     return length;
 }
+
+}  // namespace
 
 // A JSON string literal; bytes that are not valid UTF-8 become U+FFFD.
 std::string jsonString(const std::string& text) {
@@ -83,6 +95,8 @@ std::string jsonString(const std::string& text) {
     }
     return out + "\"";
 }
+
+namespace {
 
 // The engine prints its messages framed by line feeds; the JSON holds the words.
 std::string trimLineFeeds(const std::string& text) {
@@ -145,6 +159,12 @@ int main(int argc, char** argv) {
     if (!haveFile || file.empty()) {
         std::fputs(kUsage, stderr);
         return 2;
+    }
+
+    if (const ModelFormat* model = modelFormatFor(file)) {
+        const ModelSummary summary = model->summarise(file);
+        std::fputs(modelJson(model->format, summary).c_str(), stdout);
+        return summary.error.empty() ? 0 : 1;
     }
 
     const ImageDecoder route = ImageLoader::forAnyFile(file);
