@@ -145,3 +145,24 @@ bool AssetBuilder::build(const AssetGroup& group) {
     }
     return ok;
 }
+
+bool AssetBuilder::build(const DataFile& data) {
+    const std::vector<std::uint8_t> bytes = data.make();
+    const std::filesystem::path file = folder / data.path;
+    bool changed = false;
+    std::string error;
+    std::vector<std::uint8_t> back;
+    if (!writeIfChanged(file, bytes, changed, error)) {
+    } else if (!readFile(file, back) || back != bytes) {
+        error = "the file does not read back as written";
+    } else {
+        error = data.check(back);
+    }
+    if (!error.empty()) {
+        std::cerr << "gen-assets: " << data.path << ": " << error << "\n";
+        return false;
+    }
+    (changed ? writtenCount : unchangedCount) += 1;
+    std::cout << "  " << data.path << "  " << bytes.size() << " bytes" << (changed ? "" : " (unchanged)") << "\n";
+    return true;
+}

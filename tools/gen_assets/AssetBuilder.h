@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AssetGroup.h"
+#include "DataFile.h"
 
 // Makes the pictures of a group, writes them (leaving files that already hold
 // the same bytes untouched, so builds stay incremental), reads every file back
@@ -17,6 +18,7 @@ public:
 
     // Returns false after printing what went wrong.
     bool build(const AssetGroup& group);
+    bool build(const DataFile& file);
 
     int written() const { return writtenCount; }
     int unchanged() const { return unchangedCount; }
