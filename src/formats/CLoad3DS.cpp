@@ -85,11 +85,11 @@ bool CLoad3DS::import3DS(t3DModel& model, const uint8_t* data, size_t dataSize, 
     progressText.clear();
     warningLines.clear();
     depth = 0;
-    if (!readChunk(currentChunk) || currentChunk.id != PRIMARY) {
+    if (size < 6 || (bytes[0] | bytes[1] << 8) != PRIMARY) {
         errorText = "Unable to find the file: " + fileName + "!";
-        model = t3DModel();
         return false;
     }
+    if (!readChunk(currentChunk)) return false;
     bool ok = processNextChunk(model, currentChunk);
     if (ok) {
         for (const t3DObject& object : model.objects)
