@@ -3,11 +3,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Basic/CVector3.h"
 #include "formats/Structures.h"
 
 class CMeshObject;
+class CMD2Object;
+class C3DSObject;
 
 // One placed model in the 3D scene. It forwards placement, drawing, bounds
 // and shadow requests to the model of the kind it holds; without a model
@@ -22,6 +25,9 @@ public:
     C3DGameObject(const C3DGameObject&) = delete;
     C3DGameObject& operator=(const C3DGameObject&) = delete;
 
+    // Each prints why and keeps no model when the file cannot be used.
+    bool loadMD2(const char* modelFile, const char* skinFile);
+    bool load3DS(const std::string& texturePath, const std::string& fileName, bool swapYZ);
     // Takes a mesh made in code (it must pass CMeshObject::setMesh); false
     // and no model if it does not.
     bool loadMesh(t3DObject mesh, float red, float green, float blue);
@@ -51,10 +57,14 @@ public:
 
     int32_t getKind() const { return kind; }
     bool isShadowDirty() const { return shadowDirty; }
-    bool hasModel() const { return meshModel != nullptr; }
+    bool hasModel() const { return meshModel != nullptr || md2Model != nullptr || model3ds != nullptr; }
     CMeshObject* getMesh() const { return meshModel.get(); }
+    CMD2Object* getMD2() const { return md2Model.get(); }
+    C3DSObject* get3DS() const { return model3ds.get(); }
 
 private:
+    std::unique_ptr<CMD2Object> md2Model;
+    std::unique_ptr<C3DSObject> model3ds;
     std::unique_ptr<CMeshObject> meshModel;
     int32_t kind = KIND_XML;
     bool castsShadowFlag = false;
