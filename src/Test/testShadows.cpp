@@ -43,6 +43,24 @@ void testShadows::init() {
     add(CMeshObject::makeColumn(5, 50, 12), 0.9f, 0.85f, 0.4f, 40, 35, 0, true);
     add(CMeshObject::makeColumn(4, 40, 12), 0.9f, 0.85f, 0.4f, -50, 35, 0, true);
 
+    // The model files: the knight (3DS, z up in the file) and the running creature (MD2).
+    auto place = [this](std::unique_ptr<C3DGameObject> object, bool loaded, float x, float z, float angle, float size) {
+        if (!loaded) return;
+        object->setScale(size, size, size);
+        object->setPosition(x, 0, z);
+        object->setRotation(angle);
+        object->setCastsShadow(true);
+        gameObjectManager3D->addObject(*object);
+        objects.push_back(std::move(object));
+    };
+    auto knight = std::make_unique<C3DGameObject>();
+    const bool knightLoaded = knight->load3DS("Data/Models/", "Data/Models/crusader.3ds", true);
+    place(std::move(knight), knightLoaded, 5, 45, -30, 14);
+    auto creature = std::make_unique<C3DGameObject>();
+    const bool creatureLoaded = creature->loadMD2("Data/Models/MD2/tris.md2", "Data/Models/MD2/hobgoblin.bmp");
+    creature->setAnimation(1);
+    place(std::move(creature), creatureLoaded, -20, -55, 60, 1.2f);
+
     light = std::make_unique<CLight>();
     lightManager->addLight(*light);
     lightManager->enableLight(1);
