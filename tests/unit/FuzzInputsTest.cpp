@@ -11,6 +11,8 @@
 
 #include <SDL/SDL.h>
 
+#include "formats/CLoad3DS.h"
+#include "formats/CMD2Loader.h"
 #include "image/BmpDecoder.h"
 #include "image/DecodedImage.h"
 #include "image/FileBytes.h"
@@ -81,6 +83,30 @@ TEST(FuzzInputs, EverySeedDecodes) {
     for (const std::string target : {"tga", "bmp", "pcx", "sdlimage"})
         for (const std::string& file : filesIn(kFuzzDir + "/corpus/" + target))
             EXPECT_FALSE(decodeAs(target, file).empty()) << file;
+}
+
+// The model targets: each kept input loads or is refused with a message
+// (the fuzz targets check the loaded structures); each seed loads.
+std::string loadModelAs(const std::string& target, const std::string& path) {
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(readFileBytes(path, bytes, 1 << 20)) << path;
+    if (target == "tds") {
+        CLoad3DS loader;
+        t3DModel model;
+        return loader.import3DS(model, bytes.data(), bytes.size(), path, true) ? "" : loader.error();
+    }
+    CMD2Loader loader;
+    tMD2Model model;
+    return loader.importMD2(model, bytes.data(), bytes.size(), path, "skin.bmp") ? "" : loader.error();
+}
+
+TEST(FuzzInputs, ModelInputsLoadOrSayWhy) {
+    for (const std::string target : {"tds", "md2"}) {
+        const std::vector<std::string> corpus = filesIn(kFuzzDir + "/corpus/" + target);
+        EXPECT_FALSE(corpus.empty()) << "no seed corpus for " << target;
+        for (const std::string& file : corpus) EXPECT_EQ(loadModelAs(target, file), "") << file;
+        for (const std::string& file : filesIn(kFuzzDir + "/regressions/" + target)) loadModelAs(target, file);
+    }
 }
 
 }  // namespace
