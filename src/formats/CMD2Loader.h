@@ -26,11 +26,13 @@ struct tMD2Model {
 // in progress(), a refusal in error() (the model is then left empty).
 class CMD2Loader {
 public:
+    // The 17 header values, in file order.
     struct Header {
         int32_t ident, version, skinWidth, skinHeight, frameSize, numSkins, numVertices, numTexCoords,
             numTriangles, numGlCommands, numFrames, offsetSkins, offsetTexCoords, offsetTriangles, offsetFrames,
             offsetGlCommands, offsetEnd;
     };
+    // One frame as read: its name and its positions after the axis change.
     struct Frame {
         std::string name;
         std::vector<CVector3> positions;

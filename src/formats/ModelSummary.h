@@ -8,6 +8,7 @@
 // What a model file holds, as the inspector reports it. Counts are sums over
 // the objects as the loader fills them; error is empty when the file loaded.
 struct ModelSummary {
+    // A named run of frames, start and end as the grouping sets them.
     struct Animation {
         std::string name;
         int32_t start = 0;
