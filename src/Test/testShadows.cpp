@@ -43,20 +43,31 @@ void testShadows::init() {
     add(CMeshObject::makeColumn(5, 50, 12), 0.9f, 0.85f, 0.4f, 40, 35, 0, true);
     add(CMeshObject::makeColumn(4, 40, 12), 0.9f, 0.85f, 0.4f, -50, 35, 0, true);
 
-    // Models read from files: the paved XML ground patch and the OBJ pillar.
-    auto place = [this](std::unique_ptr<C3DGameObject> object, float x, float y, float z, float size, bool casts) {
-        object->setPosition(x, y, z);
+    // Models read from files: the paved XML ground patch, the OBJ pillar, the
+    // knight (3DS, z up in the file) and the running creature (MD2).
+    auto place = [this](std::unique_ptr<C3DGameObject> object, float x, float y, float z, float angle, float size,
+                        bool casts) {
+        if (!object->hasModel()) return;
         object->setScale(size, size, size);
+        object->setPosition(x, y, z);
+        object->setRotation(angle);
         object->setCastsShadow(casts);
         gameObjectManager3D->addObject(*object);
         objects.push_back(std::move(object));
     };
     auto plane = std::make_unique<C3DGameObject>();
     plane->loadXML("Data/TModel/plane_new.xml");
-    place(std::move(plane), -75, 0.05f, -70, 1, false);
+    place(std::move(plane), -75, 0.05f, -70, 0, 1, false);
     auto pillar = std::make_unique<C3DGameObject>();
     pillar->loadOBJ("Data/Models/pillar.obj", "");
-    place(std::move(pillar), 75, 0, -75, 4, true);
+    place(std::move(pillar), 75, 0, -75, 0, 4, true);
+    auto knight = std::make_unique<C3DGameObject>();
+    knight->load3DS("Data/Models/", "Data/Models/crusader.3ds", true);
+    place(std::move(knight), 5, 0, 45, -30, 14, true);
+    auto creature = std::make_unique<C3DGameObject>();
+    creature->loadMD2("Data/Models/MD2/tris.md2", "Data/Models/MD2/hobgoblin.bmp");
+    creature->setAnimation(1);
+    place(std::move(creature), -20, 0, -55, 60, 1.2f, true);
 
     light = std::make_unique<CLight>();
     lightManager->addLight(*light);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Models/C3DSObject.h"
+#include "Models/CMD2Object.h"
 #include "Models/CMeshObject.h"
 #include "Models/CObj.h"
 #include "Models/CTObject.h"
@@ -27,16 +29,50 @@ bool C3DGameObject::forward(F f) const {
         if (!meshModel) return false;
         f(*meshModel);
         return true;
+    case KIND_MD2:
+        if (!md2Model) return false;
+        f(*md2Model);
+        return true;
+    case KIND_3DS:
+        if (!model3ds) return false;
+        f(*model3ds);
+        return true;
     default:
         return false;
     }
 }
 C3DGameObject::~C3DGameObject() = default;
 
+bool C3DGameObject::hasModel() const {
+    return forward([](auto&) {});
+}
+
+bool C3DGameObject::loadMD2(const char* modelFile, const char* skinFile) {
+    auto model = std::make_unique<CMD2Object>();
+    if (!model->load(modelFile ? modelFile : "", skinFile ? skinFile : "")) return false;
+    md2Model = std::move(model);
+    kind = KIND_MD2;
+    return true;
+}
+
+bool C3DGameObject::load3DS(const std::string& texturePath, const std::string& fileName, bool swapYZ) {
+    auto model = std::make_unique<C3DSObject>();
+    if (!model->load(texturePath, fileName, swapYZ)) return false;
+    // Objects of the model the camera cannot see are not drawn.
+    model->setBoxTest([](const CVector3& min, const CVector3& max) {
+        return !camera || camera->getFrustum().boxInFrustum(min.x, min.y, min.z, max.x, max.y, max.z) != 0;
+    });
+    model3ds = std::move(model);
+    kind = KIND_3DS;
+    return true;
+}
+
 bool C3DGameObject::loadMesh(t3DObject mesh, float red, float green, float blue) {
     auto model = std::make_unique<CMeshObject>();
     if (!model->setMesh(std::move(mesh))) return false;
     model->setColor(red, green, blue);
+    md2Model.reset();
+    model3ds.reset();
     meshModel = std::move(model);
     kind = KIND_MESH;
     return true;
@@ -74,6 +110,17 @@ void C3DGameObject::draw(bool textured) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         meshModel->draw(textured);
+        return;
+    case KIND_MD2:
+        if (!md2Model) return;
+        glDisable(GL_CULL_FACE);
+        md2Model->draw(textured);
+        return;
+    case KIND_3DS:
+        if (!model3ds) return;
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        model3ds->draw();  // the 3DS model draws without the flag
         return;
     default:
         return;
@@ -115,6 +162,8 @@ void C3DGameObject::updateShadowVolume() {
     if (kind == KIND_XML && xmlModel) xmlModel->updateShadowVolume(light);
     if (kind == KIND_OBJ && objModel) objModel->buildShadowVolumes(light);
     if (kind == KIND_MESH && meshModel) meshModel->buildShadowVolumes(light);
+    if (kind == KIND_MD2 && md2Model) md2Model->updateShadowVolume(light);
+    if (kind == KIND_3DS && model3ds) model3ds->buildShadowVolumes(light);
     shadowDirty = kind == KIND_MD2;
 }
 
@@ -156,5 +205,10 @@ void C3DGameObject::updateVisibility() {
     visible = camera->getFrustum().boxInFrustum(min.x, min.y, min.z, max.x, max.y, max.z) != 0;
 }
 
-void C3DGameObject::setAnimation(int32_t /*index*/) {}
-void C3DGameObject::setAnimationSpeed(float /*speed*/) {}
+void C3DGameObject::setAnimation(int32_t index) {
+    if (kind == KIND_MD2 && md2Model) md2Model->setAnimation(index);
+}
+
+void C3DGameObject::setAnimationSpeed(float speed) {
+    if (kind == KIND_MD2 && md2Model) md2Model->setAnimationSpeed(speed);
+}

@@ -9,6 +9,8 @@
 #include "formats/Structures.h"
 
 class CMeshObject;
+class C3DSObject;
+class CMD2Object;
 class CObj;
 class CTObject;
 
@@ -25,6 +27,9 @@ public:
     C3DGameObject(const C3DGameObject&) = delete;
     C3DGameObject& operator=(const C3DGameObject&) = delete;
 
+    // Each prints why and keeps no model when the file cannot be used.
+    bool loadMD2(const char* modelFile, const char* skinFile);
+    bool load3DS(const std::string& texturePath, const std::string& fileName, bool swapYZ);
     // Takes a mesh made in code (it must pass CMeshObject::setMesh); false
     // and no model if it does not.
     bool loadMesh(t3DObject mesh, float red, float green, float blue);
@@ -56,10 +61,13 @@ public:
 
     int32_t getKind() const { return kind; }
     bool isShadowDirty() const { return shadowDirty; }
-    bool hasModel() const { return meshModel || xmlModel || objModel; }
+    // True when a model of the current kind is loaded.
+    bool hasModel() const;
     CMeshObject* getMesh() const { return meshModel.get(); }
     CTObject* getXML() const { return xmlModel.get(); }
     CObj* getOBJ() const { return objModel.get(); }
+    CMD2Object* getMD2() const { return md2Model.get(); }
+    C3DSObject* get3DS() const { return model3ds.get(); }
 
 private:
     // Calls f with the model of the recorded kind; false when there is none.
@@ -68,6 +76,8 @@ private:
 
     std::unique_ptr<CTObject> xmlModel;
     std::unique_ptr<CObj> objModel;
+    std::unique_ptr<CMD2Object> md2Model;
+    std::unique_ptr<C3DSObject> model3ds;
     std::unique_ptr<CMeshObject> meshModel;
     int32_t kind = KIND_XML;
     bool castsShadowFlag = false;

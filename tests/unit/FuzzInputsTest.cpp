@@ -12,6 +12,8 @@
 
 #include <SDL/SDL.h>
 
+#include "formats/CLoad3DS.h"
+#include "formats/CMD2Loader.h"
 #include "formats/CTObjectLoader.h"
 #include "formats/ObjParser.h"
 #include "formats/XmlError.h"
@@ -94,11 +96,22 @@ public:
     int32_t loadTexture(const std::string&) override { return -1; }
 };
 
-// The model readers' message for the file, empty when it loads.
+// The model readers' message for a kept input, empty when it loads (the fuzz
+// targets check the loaded structures).
 std::string modelErrorAs(const std::string& target, const std::string& path) {
     std::vector<uint8_t> bytes;
     EXPECT_TRUE(readFileBytes(path, bytes, 1 << 24)) << path;
     if (target == "obj") return ObjParser::parse(bytes.data(), bytes.size()).error;
+    if (target == "tds") {
+        CLoad3DS loader;
+        t3DModel model;
+        return loader.import3DS(model, bytes.data(), bytes.size(), path, true) ? "" : loader.error();
+    }
+    if (target == "md2") {
+        CMD2Loader loader;
+        tMD2Model model;
+        return loader.importMD2(model, bytes.data(), bytes.size(), path, "skin.bmp") ? "" : loader.error();
+    }
     std::istringstream stream(std::string(bytes.begin(), bytes.end()));
     if (target == "xml") {
         try {
@@ -113,7 +126,7 @@ std::string modelErrorAs(const std::string& target, const std::string& path) {
 }
 
 TEST(FuzzInputs, ModelSeedsLoadAndKeptInputsAreSafe) {
-    for (const std::string target : {"xml", "xmlmodel", "obj"}) {
+    for (const std::string target : {"xml", "xmlmodel", "obj", "tds", "md2"}) {
         const std::vector<std::string> corpus = filesIn(kFuzzDir + "/corpus/" + target);
         EXPECT_FALSE(corpus.empty()) << "no seed corpus for " << target;
         for (const std::string& file : corpus) EXPECT_EQ(modelErrorAs(target, file), "") << file;

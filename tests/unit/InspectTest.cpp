@@ -195,7 +195,8 @@ TEST_F(Inspect, SummarisesModels) {
          "{\"kind\":\"model\",\"format\":\"obj\"," + nulls +
              "\"error\":\"OBJ object 1: face 1 names vertex 2 of 1\"}\n"},
         {write("knight.3DS", ""), 1,
-         "{\"kind\":\"model\",\"format\":\"3ds\"," + nulls + "\"error\":\"format not built yet\"}\n"},
+         "{\"kind\":\"model\",\"format\":\"3ds\"," + nulls + "\"error\":\"Unable to find the file: " +
+             path("knight.3DS") + "!\"}\n"},
         {quote(path("missing.obj")), 1,
          "{\"kind\":\"model\",\"format\":\"obj\"," + nulls + "\"error\":\"Unable to find or open the file: " +
              path("missing.obj") + "\"}\n"},
@@ -209,7 +210,7 @@ TEST_F(Inspect, SummarisesModels) {
 
 TEST_F(Inspect, ReadsEveryModelOfTheAssetTree) {
     const std::string data = MARTEN_SOURCE_DIR "/Data";
-    const Outcome list = run("find " + quote(data) + " -type f \\( -name '*.xml' -o -name '*.obj' \\) | sort");
+    const Outcome list = run("find " + quote(data) + " -type f \\( -name '*.xml' -o -name '*.obj' -o -name '*.3ds' -o -name '*.md2' \\) | sort");
     ASSERT_NE(list.out, "") << "no model files under " << data << ": run the build";
     size_t start = 0;
     while (start < list.out.size()) {

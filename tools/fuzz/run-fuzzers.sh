@@ -25,7 +25,7 @@ work=$(mktemp -d /tmp/marten-fuzz-XXXXXX)
 echo "run-fuzzers: work directory $work"
 
 status=0
-for target in tga bmp pcx sdlimage xml xmlmodel obj; do
+for target in tga bmp pcx sdlimage xml xmlmodel obj tds md2; do
     echo "run-fuzzers: fuzz_$target for $seconds s"
     # New inputs go to a scratch corpus: the committed one stays as it is.
     mkdir -p "$work/corpus-$target"

@@ -146,21 +146,23 @@ bool AssetBuilder::build(const AssetGroup& group) {
     return ok;
 }
 
-bool AssetBuilder::build(const ModelFile& model) {
-    const std::string problem = model.check(model.text);
-    if (!problem.empty()) {
-        std::cerr << "gen-assets: " << model.path << ": " << problem << "\n";
-        return false;
-    }
-    const std::vector<std::uint8_t> bytes(model.text.begin(), model.text.end());
+bool AssetBuilder::build(const DataFile& data) {
+    const std::vector<std::uint8_t> bytes = data.make();
+    const std::filesystem::path file = folder / data.path;
     bool changed = false;
     std::string error;
-    if (!writeIfChanged(folder / model.path, bytes, changed, error)) {
-        std::cerr << "gen-assets: " << model.path << ": " << error << "\n";
+    std::vector<std::uint8_t> back;
+    if (!writeIfChanged(file, bytes, changed, error)) {
+    } else if (!readFile(file, back) || back != bytes) {
+        error = "the file does not read back as written";
+    } else {
+        error = data.check(back);
+    }
+    if (!error.empty()) {
+        std::cerr << "gen-assets: " << data.path << ": " << error << "\n";
         return false;
     }
     (changed ? writtenCount : unchangedCount) += 1;
-    std::cout << "  " << model.path << "  model, " << bytes.size() << " bytes" << (changed ? "" : " (unchanged)")
-              << "\n";
+    std::cout << "  " << data.path << "  " << bytes.size() << " bytes" << (changed ? "" : " (unchanged)") << "\n";
     return true;
 }

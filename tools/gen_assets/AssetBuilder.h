@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "AssetGroup.h"
-#include "ModelArt.h"
+#include "DataFile.h"
 
 // Makes the pictures of a group, writes them (leaving files that already hold
 // the same bytes untouched, so builds stay incremental), reads every file back
@@ -18,8 +18,7 @@ public:
 
     // Returns false after printing what went wrong.
     bool build(const AssetGroup& group);
-    // Writes a model file and runs its check.
-    bool build(const ModelFile& file);
+    bool build(const DataFile& file);
 
     int written() const { return writtenCount; }
     int unchanged() const { return unchangedCount; }

@@ -130,4 +130,6 @@ AssetCatalog::AssetCatalog(const FontSet& fonts) {
     add({"Cogclash/background/test.png", "Cogclash/background/test1.png"}, screenW, screenH, FileKind::PngRgb,
         [screenW, screenH] { return CogclashArt::baseTiles(screenW, screenH); },
         {C::opaque(), C::seamLeftRight(0, 1, 3.0f)});
+
+    addModels();
 }

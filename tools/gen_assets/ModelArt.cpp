@@ -120,9 +120,20 @@ std::string ModelArt::pillarObj() {
     return out;
 }
 
-std::vector<ModelFile> modelFiles() {
+namespace {
+DataFile textFile(const char* path, std::string (*make)(), std::string (*check)(const std::string& text)) {
+    return {path,
+            [make] {
+                const std::string text = make();
+                return std::vector<std::uint8_t>(text.begin(), text.end());
+            },
+            [check](const std::vector<std::uint8_t>& bytes) { return check(std::string(bytes.begin(), bytes.end())); }};
+}
+}  // namespace
+
+std::vector<DataFile> ModelArt::textModelFiles() {
     return {
-        {"TModel/plane_new.xml", ModelArt::planeXml(40.0f, 8), checkPlane},
-        {"Models/pillar.obj", ModelArt::pillarObj(), checkPillar},
+        textFile("TModel/plane_new.xml", [] { return ModelArt::planeXml(40.0f, 8); }, checkPlane),
+        textFile("Models/pillar.obj", [] { return ModelArt::pillarObj(); }, checkPillar),
     };
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "DataFile.h"
 
 // The XML ground plane and the OBJ sample with the pictures they use.
 class ModelArt {
@@ -19,16 +20,9 @@ public:
     static std::string planeXml(float size, int cells);
     // A pillar of two boxes, a wide base and a tall shaft, as two OBJ objects.
     static std::string pillarObj();
+    // The plane and the pillar as files, each with its check.
+    static std::vector<DataFile> textModelFiles();
 };
 
-// A model file the generator writes, with its own check of what it wrote.
-struct ModelFile {
-    std::string path;                      // relative to the output folder
-    std::string text;
-    // Empty when the text is as its users need it, otherwise the problem.
-    std::string (*check)(const std::string& text);
-};
-
-std::vector<ModelFile> modelFiles();
 
 #endif

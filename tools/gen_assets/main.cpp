@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
         for (const AssetGroup& group : catalog.groups()) {
             if (!builder.build(group)) ++failed;
         }
-        for (const ModelFile& model : modelFiles()) {
-            if (!builder.build(model)) ++failed;
+        for (const DataFile& file : catalog.dataFiles()) {
+            if (!builder.build(file)) ++failed;
         }
         std::cout << builder.written() << " files written, " << builder.unchanged() << " unchanged";
         if (failed > 0) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "formats/CLoad3DS.h"
+#include "formats/CMD2Loader.h"
 #include "formats/CTObjectLoader.h"
 #include "formats/ObjParser.h"
 #include "image/FileBytes.h"
@@ -14,8 +16,8 @@ namespace {
 void include(ModelSummary& summary, float x, float y, float z) {
     const float p[3] = {x, y, z};
     for (int k = 0; k < 3; ++k) {
-        summary.min[k] = summary.hasBounds ? std::min(summary.min[k], p[k]) : p[k];
-        summary.max[k] = summary.hasBounds ? std::max(summary.max[k], p[k]) : p[k];
+        summary.boundsMin[k] = summary.hasBounds ? std::min(summary.boundsMin[k], p[k]) : p[k];
+        summary.boundsMax[k] = summary.hasBounds ? std::max(summary.boundsMax[k], p[k]) : p[k];
     }
     summary.hasBounds = true;
 }
@@ -76,16 +78,10 @@ ModelSummary summariseObj(const std::string& path) {
     return summary;
 }
 
-ModelSummary notBuiltYet(const std::string&) {
-    ModelSummary summary;
-    summary.error = "format not built yet";
-    return summary;
-}
-
 // One line per model format.
 const ModelFormat kFormats[] = {
-    {"3ds", ".3ds", true, notBuiltYet},
-    {"md2", ".md2", false, notBuiltYet},
+    {"3ds", ".3ds", true, summarize3DS},
+    {"md2", ".md2", false, summarizeMD2},
     {"obj", ".obj", false, summariseObj},
     {"xml", ".xml", false, summariseXml},
 };
@@ -123,8 +119,8 @@ std::string modelJson(const char* format, const ModelSummary& s) {
             ",\"vertices\":" + std::to_string(s.vertices) + ",\"faces\":" + std::to_string(s.faces) +
             ",\"texcoords\":" + std::to_string(s.texcoords) + ",\"bounds\":";
     if (s.hasBounds) {
-        line += "{\"min\":[" + number(s.min[0]) + "," + number(s.min[1]) + "," + number(s.min[2]) + "],\"max\":[" +
-                number(s.max[0]) + "," + number(s.max[1]) + "," + number(s.max[2]) + "]}";
+        line += "{\"min\":[" + number(s.boundsMin[0]) + "," + number(s.boundsMin[1]) + "," + number(s.boundsMin[2]) + "],\"max\":[" +
+                number(s.boundsMax[0]) + "," + number(s.boundsMax[1]) + "," + number(s.boundsMax[2]) + "]}";
     } else {
         line += "null";
     }

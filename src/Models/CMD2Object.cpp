@@ -1,0 +1,234 @@
+#include "Models/CMD2Object.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/CTickSource.h"
+#include "core/CUtils.h"
+#include "core/EngineGlobals.h"
+#include "render/CGraphicsCore.h"
+#include "render/GLState.h"
+
+CMD2Object::CMD2Object() = default;
+
+CMD2Object::~CMD2Object() {
+    if (texture) glDeleteTextures(1, &texture);
+}
+
+bool CMD2Object::load(const std::string& modelFile, const std::string& skinFile) {
+    const bool ok = loader.importMD2(model, modelFile, skinFile);
+    std::fputs(loader.progress().c_str(), stdout);
+    if (!ok) {
+        // A file the loader cannot use leaves an empty model, not a closed program.
+        std::printf("%s\n", loader.error().c_str());
+        model = tMD2Model();
+        return false;
+    }
+    vertexCount = 3 * static_cast<int64_t>(model.objects[0].faceCount);
+    computeHalfHeight();
+    CUtils fallback;
+    CUtils& u = utils ? *utils : fallback;
+    for (tMaterialInfo& material : model.materials) {
+        if (material.fileName[0] == '\0') continue;
+        if (texture) glDeleteTextures(1, &texture);
+        texture = u.loadTexture(material.fileName);
+        material.textureId = 1;
+    }
+    currentAnimation = 0;
+    currentFrame = 0;
+    refreshBounds();
+    return true;
+}
+
+int CMD2Object::frameIndex(int frame) const {
+    return frame >= 0 && frame < static_cast<int>(model.objects.size()) ? frame : 0;
+}
+
+void CMD2Object::refreshBounds() {
+    if (model.objects.empty()) return;
+    const t3DObject& f = model.objects[frameIndex(currentFrame)];
+    setBounds(f.boxMin, f.boxMax);
+}
+
+float CMD2Object::currentTime(int next) {
+    const float now = static_cast<float>(CTickSource::getTicks());
+    elapsedTime = now - lastTime;
+    const float t = elapsedTime / frameDuration;
+    if (elapsedTime >= frameDuration) {
+        currentFrame = next;
+        lastTime = now;
+    }
+    return t;
+}
+
+int CMD2Object::nextFrame() const {
+    if (model.animations.empty()) return currentFrame;   // a single pose
+    const tAnimationInfo& a = model.animations[static_cast<size_t>(currentAnimation)];
+    int next = a.endFrame > 0 ? (currentFrame + 1) % a.endFrame : 0;
+    if (next == 0) next = a.startFrame;
+    return next;
+}
+
+void CMD2Object::blend(float t, t3DObject& out) const {
+    const t3DObject& first = model.objects[0];
+    const t3DObject& a = model.objects[frameIndex(currentFrame)];
+    const t3DObject& b = model.objects[frameIndex(nextFrame())];
+    out.vertices.resize(a.vertices.size());
+    for (size_t v = 0; v < a.vertices.size(); ++v) out.vertices[v] = a.vertices[v] + (b.vertices[v] - a.vertices[v]) * t;
+    if (out.faces.size() != first.faces.size()) out.faces = first.faces;
+    out.vertexCount = first.vertexCount;
+    out.faceCount = first.faceCount;
+}
+
+void CMD2Object::draw(bool textured) {
+    if (model.objects.empty()) return;
+    glPushMatrix();
+    applyTransform();
+    const int next = nextFrame();
+    const float t = currentTime(next);
+    GLState gl(GLState::KEEP);
+    if (textured) {
+        gl.activeTexture(GL_TEXTURE0_ARB);
+        gl.enable(GL_TEXTURE_2D);
+        gl.bindTexture2D(texture);
+    }
+    const t3DObject& first = model.objects[0];
+    // currentTime may have stepped the frame: blend from the frame it holds now.
+    const t3DObject& a = model.objects[frameIndex(currentFrame)];
+    const t3DObject& b = model.objects[frameIndex(next)];
+    const bool hasCoords = !first.texCoords.empty();
+    glBegin(GL_TRIANGLES);
+    for (const tFace& f : first.faces)
+        for (int k = 0; k < 3; ++k) {
+            const int32_t v = f.vertIndex[k];
+            if (hasCoords) glTexCoord2f(first.texCoords[f.coordIndex[k]].x, first.texCoords[f.coordIndex[k]].y);
+            glNormal3fv(a.normals[v].data());
+            const CVector3 p = a.vertices[v] + (b.vertices[v] - a.vertices[v]) * t;
+            glVertex3f(p.x, p.y, p.z);
+        }
+    glEnd();
+    glPopMatrix();
+}
+
+void CMD2Object::setAnimation(int index) {
+    if (model.animations.empty()) return;
+    const int count = static_cast<int>(model.animations.size());
+    currentAnimation = ((index % count) + count) % count;
+    currentFrame = model.animations[static_cast<size_t>(currentAnimation)].startFrame;
+    refreshBounds();
+}
+
+void CMD2Object::drawBoundingBox() {
+    if (model.objects.empty()) return;
+    const t3DObject& f = model.objects[frameIndex(currentFrame)];
+    const CVector3& a = f.boxMin;
+    const CVector3& b = f.boxMax;
+    const float c[8][3] = {{a.x, a.y, a.z}, {b.x, a.y, a.z}, {b.x, b.y, a.z}, {a.x, b.y, a.z},
+                           {a.x, a.y, b.z}, {b.x, a.y, b.z}, {b.x, b.y, b.z}, {a.x, b.y, b.z}};
+    static const int lines[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
+                                     {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+    glPushMatrix();
+    applyTransform();
+    glColor3f(1, 1, 1);
+    glBegin(GL_LINES);
+    for (const auto& l : lines) {
+        glVertex3fv(c[l[0]]);
+        glVertex3fv(c[l[1]]);
+    }
+    glEnd();
+    glPopMatrix();
+}
+
+void CMD2Object::computeHalfHeight() {
+    float largest = 0, smallest = 0;
+    if (!model.objects.empty())
+        for (const t3DObject& frame : model.objects)
+            for (const tFace& f : model.objects[0].faces)
+                for (int32_t v : f.vertIndex) {
+                    largest = std::max(largest, frame.vertices[v].z);
+                    smallest = std::min(smallest, frame.vertices[v].z);
+                }
+    halfHeight = (largest - smallest) / 2;
+}
+
+void CMD2Object::setScale(float x, float y, float z) {
+    scale = CVector3(x, y, z);
+    refreshBounds();
+}
+
+void CMD2Object::setRotation(float angle) {
+    rotationAngle = angle;
+    refreshBounds();
+}
+
+float CMD2Object::getRotation() const { return rotationAngle; }
+
+void CMD2Object::setPosition(float x, float y, float z) {
+    position = CVector3(x, y, z);
+    refreshBounds();
+}
+
+void CMD2Object::updateShadowVolume(const CVector3& lightPosition) {
+    if (model.objects.empty()) return;
+    const float t = currentTime(nextFrame());
+    blend(t, shadowMesh);
+    // The faces' normals change with the pose: let the volume compute them anew.
+    shadowVolume = CShadowVolume();
+    shadowVolume.build(shadowMesh, lightPosition, position, scale, rotationAngle, rotationAxis);
+}
+
+void CMD2Object::drawShadowVolumes() {
+    if (model.objects.empty()) return;
+    if (graphicsCore && graphicsCore->hasStencilTwoSide()) {
+        glDepthMask(GL_FALSE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_STENCIL_TEST);
+        glEnable(GL_STENCIL_TEST_TWO_SIDE_EXT);
+        glActiveStencilFaceEXT(GL_BACK);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_DECR_WRAP_EXT);
+        glStencilMask(~0u);
+        glStencilFunc(GL_ALWAYS, 0, ~0u);
+        glActiveStencilFaceEXT(GL_FRONT);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR_WRAP_EXT);
+        glStencilMask(~0u);
+        glStencilFunc(GL_ALWAYS, 0, ~0u);
+        shadowVolume.draw();
+        glCullFace(GL_BACK);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glDisable(GL_STENCIL_TEST);
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        return;
+    }
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 0, 0);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    shadowVolume.draw();
+    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+    glCullFace(GL_BACK);
+    shadowVolume.draw();
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_CULL_FACE);
+}
+
+void CMD2Object::drawShadowVolumeGeometry() {
+    if (!model.objects.empty()) shadowVolume.draw();
+}
+
+int64_t CMD2Object::getVertexCount() const { return vertexCount; }
+CVector3 CMD2Object::getPosition() const { return position; }
+CVector3 CMD2Object::getBoundsMin() const { return boundsMin; }
+CVector3 CMD2Object::getBoundsMax() const { return boundsMax; }
+
+void CMD2Object::setAnimationSpeed(float fps) {
+    animationSpeed = fps;
+    frameDuration = 1000 / fps;
+}

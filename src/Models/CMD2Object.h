@@ -1,0 +1,77 @@
+#ifndef MARTEN_CMD2OBJECT_H
+#define MARTEN_CMD2OBJECT_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Basic/CVector3.h"
+#include "Models/CEntity.h"
+#include "Models/CShadowVolume.h"
+#include "formats/CMD2Loader.h"
+#include "platform/GL.h"
+
+// A keyframe-animated MD2 model with its skin. Drawing blends the current
+// frame of the chosen animation into the next one; frames advance on the
+// engine's tick source.
+class CMD2Object : public CEntity {
+public:
+    CMD2Object();
+    ~CMD2Object() override;
+    CMD2Object(const CMD2Object&) = delete;
+    CMD2Object& operator=(const CMD2Object&) = delete;
+
+    // False after printing why when the file cannot be used; the model is then empty.
+    bool load(const std::string& modelFile, const std::string& skinFile);
+    // Steps to nextFrame once a frame's time has passed; returns the share of
+    // the frame time passed (above 1 after a stall).
+    float currentTime(int nextFrame);
+    void draw(bool textured);
+    void setAnimation(int index);
+    void drawBoundingBox();
+    void computeHalfHeight();
+    void setScale(float x, float y, float z);
+    void setRotation(float angle);
+    float getRotation() const;
+    void setPosition(float x, float y, float z);
+    void updateShadowVolume(const CVector3& lightPosition);
+    void drawShadowVolumes();
+    void drawShadowVolumeGeometry();
+    int64_t getVertexCount() const;
+    CVector3 getPosition() const;
+    CVector3 getBoundsMin() const;
+    CVector3 getBoundsMax() const;
+    void setAnimationSpeed(float fps);
+
+    // The frame drawn after the current one in the current animation.
+    int nextFrame() const;
+    int getCurrentFrame() const { return currentFrame; }
+    int getCurrentAnimation() const { return currentAnimation; }
+    float getHalfHeight() const { return halfHeight; }
+    float getFrameDuration() const { return frameDuration; }
+    const tMD2Model& getModel() const { return model; }
+    GLuint getTexture() const { return texture; }
+
+private:
+    // A frame index that names a frame of the model, else 0.
+    int frameIndex(int frame) const;
+    void refreshBounds();
+    // Frame 0's faces with the current frame blended into the next at t.
+    void blend(float t, t3DObject& out) const;
+
+    CMD2Loader loader;
+    tMD2Model model;
+    int32_t currentAnimation = 0;
+    int32_t currentFrame = 0;
+    int64_t vertexCount = 0;
+    GLuint texture = 0;
+    float elapsedTime = 0;
+    float lastTime = 0;
+    float animationSpeed = 5;
+    float halfHeight = 0;
+    CShadowVolume shadowVolume;
+    float frameDuration = 200;
+    t3DObject shadowMesh;   // the blended frame the shadow volume is built from
+};
+
+#endif

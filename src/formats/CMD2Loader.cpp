@@ -1,0 +1,273 @@
+#include "formats/CMD2Loader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "Basic/C3DMath.h"
+#include "image/FileBytes.h"
+#include "image/Format.h"
+
+namespace {
+
+int32_t readInt(const uint8_t* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+}
+
+int16_t readShort(const uint8_t* p) { return static_cast<int16_t>(p[0] | p[1] << 8); }
+
+float readFloat(const uint8_t* p) {
+    float f;
+    std::memcpy(&f, p, 4);
+    return f;
+}
+
+// A table of `count` records of `recordSize` bytes at `offset` lies inside the file.
+bool inside(size_t size, int32_t offset, int32_t count, int64_t recordSize) {
+    if (offset < 0 || count < 0) return false;
+    return static_cast<uint64_t>(offset) + static_cast<uint64_t>(count) * static_cast<uint64_t>(recordSize) <= size;
+}
+
+}  // namespace
+
+bool CMD2Loader::fail(const std::string& why) {
+    if (errorText.empty()) errorText = "MD2 file " + name + ": " + why;
+    return false;
+}
+
+bool CMD2Loader::importMD2(tMD2Model& model, const std::string& fileName, const std::string& skinName) {
+    std::vector<uint8_t> data;
+    model = tMD2Model();
+    if (!readFileBytes(fileName, data, kMaxFileBytes)) {
+        errorText = "Unable to find MD2 file: " + fileName + "!";
+        return false;
+    }
+    return importMD2(model, data.data(), data.size(), fileName, skinName);
+}
+
+bool CMD2Loader::importMD2(tMD2Model& model, const uint8_t* data, size_t size, const std::string& fileName,
+                           const std::string& skinName) {
+    model = tMD2Model();
+    name = fileName;
+    errorText.clear();
+    progressText.clear();
+    head = Header();
+    texCoords.clear();
+    triangles.clear();
+    frames.clear();
+    if (!data || size < 68) return fail("shorter than its header");
+    int32_t* fields = &head.ident;
+    for (int i = 0; i < 17; ++i) fields[i] = readInt(data + 4 * i);
+    if (head.version != 8) {
+        errorText = "Invalid file format (Version not 8): " + fileName + ".*!";
+        return false;
+    }
+    if (!readData(data, size) || !parseAnimations(model)) {
+        model = tMD2Model();
+        return false;
+    }
+    convert(model);
+    if (!skinName.empty()) {
+        tMaterialInfo material;
+        progressText += "STRCPY elott\n";
+        const size_t len = std::min(skinName.size(), size_t(254));
+        std::memcpy(material.fileName, skinName.data(), len);
+        material.fileName[len] = '\0';
+        material.textureId = 0;
+        material.reserved[0] = 1;
+        progressText += formatString("Material Name1: %s\n", skinName.c_str());
+        progressText += formatString("Material Name2: %s\n", material.fileName);
+        progressText += "STRCPY utan\n";
+        model.materials.push_back(material);
+        model.materialCount = 1;
+    }
+    texCoords.clear();
+    triangles.clear();
+    frames.clear();
+    return true;
+}
+
+bool CMD2Loader::readData(const uint8_t* data, size_t size) {
+    const Header& h = head;
+    if (h.numVertices < 0 || h.numTexCoords < 0 || h.numTriangles < 0 || h.numFrames < 0 || h.numSkins < 0)
+        return fail("a negative count");
+    if (h.numFrames < 1) return fail("no frames");
+    if (h.frameSize > kMaxFrameBytes)
+        return fail(formatString("frames of %d bytes, more than %d", h.frameSize, kMaxFrameBytes));
+    if (static_cast<int64_t>(h.frameSize) < 40 + 4 * static_cast<int64_t>(h.numVertices))
+        return fail(formatString("%d vertices do not fit a frame of %d bytes", h.numVertices, h.frameSize));
+    if (!inside(size, h.offsetSkins, h.numSkins, 64)) return fail("the skins lie outside the file");
+    if (!inside(size, h.offsetTexCoords, h.numTexCoords, 4))
+        return fail("the texture coordinates lie outside the file");
+    if (!inside(size, h.offsetTriangles, h.numTriangles, 12)) return fail("the triangles lie outside the file");
+    if (!inside(size, h.offsetFrames, h.numFrames, h.frameSize)) return fail("the frames lie outside the file");
+    if (h.numTexCoords > 0 && (h.skinWidth <= 0 || h.skinHeight <= 0)) return fail("a skin without a size");
+
+    texCoords.resize(2 * static_cast<size_t>(h.numTexCoords));
+    for (size_t i = 0; i < texCoords.size(); ++i) texCoords[i] = readShort(data + h.offsetTexCoords + 2 * i);
+    triangles.resize(6 * static_cast<size_t>(h.numTriangles));
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        triangles[i] = readShort(data + h.offsetTriangles + 2 * i);
+        const bool vertex = (i % 6) < 3;
+        const int32_t limit = vertex ? h.numVertices : h.numTexCoords;
+        if (triangles[i] < 0 || triangles[i] >= limit)
+            return fail(formatString("triangle %zu names %s %d of %d", i / 6,
+                                     vertex ? "vertex" : "texture coordinate", triangles[i], limit));
+    }
+    frames.resize(static_cast<size_t>(h.numFrames));
+    for (size_t f = 0; f < frames.size(); ++f) {
+        const uint8_t* p = data + h.offsetFrames + f * static_cast<size_t>(h.frameSize);
+        float scale[3], translate[3];
+        for (int k = 0; k < 3; ++k) {
+            scale[k] = readFloat(p + 4 * k);
+            translate[k] = readFloat(p + 12 + 4 * k);
+        }
+        const char* n = reinterpret_cast<const char*>(p + 24);
+        frames[f].name.assign(n, strnlen(n, 16));
+        frames[f].positions.resize(static_cast<size_t>(h.numVertices));
+        for (size_t v = 0; v < frames[f].positions.size(); ++v) {
+            const uint8_t* pv = p + 40 + 4 * v;
+            // The file's z axis is up: it becomes y, and its y becomes -z.
+            frames[f].positions[v] = CVector3(pv[0] * scale[0] + translate[0], pv[2] * scale[2] + translate[2],
+                                              -(pv[1] * scale[1] + translate[1]));
+        }
+    }
+    return true;
+}
+
+bool CMD2Loader::splitFrameName(const std::string& frameName, std::string& base, int& number) {
+    base = frameName;
+    number = 0;
+    const int len = static_cast<int>(frameName.size());
+    for (int j = 0; j < len; ++j) {
+        if (!std::isdigit(static_cast<unsigned char>(frameName[j])) || j < len - 2) continue;
+        const std::string digits = frameName.substr(static_cast<size_t>(j));
+        for (char c : digits)
+            if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        number = std::stoi(digits);
+        base = frameName.substr(0, static_cast<size_t>(j));
+        break;
+    }
+    return true;
+}
+
+bool CMD2Loader::parseAnimations(tMD2Model& model) {
+    std::string lastName;
+    int start = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        std::string base;
+        int frameNumber = 0;
+        if (!splitFrameName(frames[i].name, base, frameNumber))
+            return fail("frame name \"" + frames[i].name + "\" does not end in its number");
+        if (base != lastName || i + 1 == frames.size()) {
+            if (!lastName.empty()) {
+                tAnimationInfo animation;
+                const size_t len = std::min(lastName.size(), size_t(254));
+                std::memcpy(animation.name, lastName.data(), len);
+                animation.name[len] = '\0';
+                animation.startFrame = start;
+                animation.endFrame = static_cast<int32_t>(i);
+                model.animations.push_back(animation);
+                ++model.animationCount;
+            }
+            start = frameNumber - 1 + static_cast<int>(i);
+        }
+        lastName = base;
+    }
+    return true;
+}
+
+void CMD2Loader::convert(tMD2Model& model) {
+    model.objectCount = head.numFrames;
+    model.objects.resize(frames.size());
+    std::vector<tFace> faces(static_cast<size_t>(head.numTriangles));
+    for (size_t j = 0; j < faces.size(); ++j)
+        for (int k = 0; k < 3; ++k) {
+            faces[j].vertIndex[k] = triangles[6 * j + k];
+            faces[j].coordIndex[k] = triangles[6 * j + 3 + k];
+        }
+    for (size_t f = 0; f < frames.size(); ++f) {
+        t3DObject& object = model.objects[f];
+        object.vertexCount = head.numVertices;
+        object.faceCount = head.numTriangles;
+        object.texCoordCount = head.numTexCoords;
+        object.vertices = std::move(frames[f].positions);
+        const size_t len = std::min(frames[f].name.size(), size_t(254));
+        std::memcpy(object.name, frames[f].name.data(), len);
+        object.name[len] = '\0';
+        computeNormals(object, faces);
+        object.boxMin = object.boxMax = CVector3();
+        if (!object.vertices.empty()) {
+            object.boxMin = object.boxMax = object.vertices[0];
+            for (const CVector3& v : object.vertices) {
+                object.boxMin = CVector3(std::min(object.boxMin.x, v.x), std::min(object.boxMin.y, v.y),
+                                         std::min(object.boxMin.z, v.z));
+                object.boxMax = CVector3(std::max(object.boxMax.x, v.x), std::max(object.boxMax.y, v.y),
+                                         std::max(object.boxMax.z, v.z));
+            }
+        }
+    }
+    t3DObject& first = model.objects[0];
+    first.texCoords.resize(static_cast<size_t>(head.numTexCoords));
+    for (size_t k = 0; k < first.texCoords.size(); ++k)
+        first.texCoords[k] = CVector2(texCoords[2 * k] / static_cast<float>(head.skinWidth),
+                                      1 - texCoords[2 * k + 1] / static_cast<float>(head.skinHeight));
+    first.faces = std::move(faces);
+}
+
+void CMD2Loader::computeNormals(t3DObject& object, const std::vector<tFace>& faces) {
+    std::vector<CVector3> sums(object.vertices.size());
+    std::vector<int> counts(object.vertices.size(), 0);
+    for (const tFace& f : faces) {
+        const CVector3& p = object.vertices[f.vertIndex[0]];
+        const CVector3& q = object.vertices[f.vertIndex[1]];
+        const CVector3& r = object.vertices[f.vertIndex[2]];
+        CVector3 n = cross(p - r, r - q);
+        normalize(n);
+        for (int k = 0; k < 3; ++k) {
+            const int32_t v = f.vertIndex[k];
+            if ((k > 0 && f.vertIndex[0] == v) || (k > 1 && f.vertIndex[1] == v)) continue;
+            sums[v] += n;
+            ++counts[v];
+        }
+    }
+    object.normals.assign(object.vertices.size(), CVector3());
+    for (size_t v = 0; v < sums.size(); ++v) {
+        if (counts[v] == 0) continue;
+        CVector3 n = sums[v] / static_cast<float>(counts[v]);
+        object.normals[v] = normalize(n);
+    }
+}
+
+ModelSummary summarizeMD2(const std::string& path) {
+    ModelSummary summary;
+    CMD2Loader loader;
+    tMD2Model model;
+    if (!loader.importMD2(model, path, "")) {
+        summary.error = loader.error();
+        return summary;
+    }
+    const t3DObject& first = model.objects[0];
+    summary.objects = model.objectCount;
+    summary.materials = model.materialCount;
+    summary.vertices = first.vertexCount;
+    summary.faces = first.faceCount;
+    summary.texcoords = first.texCoordCount;
+    std::copy(first.boxMin.data(), first.boxMin.data() + 3, summary.boundsMin);
+    std::copy(first.boxMax.data(), first.boxMax.data() + 3, summary.boundsMax);
+    summary.hasBounds = true;
+    summary.animated = true;
+    summary.frames = model.objectCount;
+    for (const tAnimationInfo& a : model.animations) summary.animations.push_back({a.name, a.startFrame, a.endFrame});
+    // The skin names the file itself lists.
+    std::vector<uint8_t> data;
+    if (readFileBytes(path, data, CMD2Loader::kMaxFileBytes)) {
+        const CMD2Loader::Header& h = loader.header();
+        for (int32_t s = 0; s < h.numSkins; ++s) {
+            const char* n = reinterpret_cast<const char*>(data.data() + h.offsetSkins + 64 * static_cast<size_t>(s));
+            summary.textures.emplace_back(n, strnlen(n, 64));
+        }
+    }
+    return summary;
+}

@@ -1,0 +1,105 @@
+// The 3DS knight and the MD2 creature load through their model classes with
+// their textures and draw where they stand; objects the box test rejects are
+// not drawn.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <string>
+
+#include "GlTestSupport.h"
+#include "Models/C3DSObject.h"
+#include "Models/CMD2Object.h"
+#include "core/CTickSource.h"
+#include "render/CGraphicsCore.h"
+
+namespace {
+
+class ModelScope {
+public:
+    ModelScope() {
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        graphicsCore->perspective(60.0, double(kGlTestWidth) / kGlTestHeight, 0.1, 3000.0);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glDisable(GL_LIGHTING);
+        glEnable(GL_DEPTH_TEST);
+        clearFrame();
+    }
+    ~ModelScope() {
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+        glPopAttrib();
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+};
+
+bool lit(const std::array<int, 4>& p) { return p[0] + p[1] + p[2] > 30; }
+
+void need(const char* path) {
+    ASSERT_EQ(access(path, R_OK), 0) << path << " is missing: the build generates it (tools/gen_assets)";
+}
+
+TEST(ModelFiles, KnightDrawsWithItsTextureAndCulling) {
+    need("Data/Models/crusader.3ds");
+    need("Data/Models/crusader.tga");
+    C3DSObject knight;
+    ASSERT_TRUE(knight.load("Data/Models/", "Data/Models/crusader.3ds", true));
+    EXPECT_NE(knight.getTexture(0), 0u);                    // crusader.jpg loaded as crusader.tga
+    EXPECT_EQ(knight.getTexture(0), knight.getTexture(0));
+    EXPECT_EQ(knight.getVertexCount(), 3 * 144);
+    const t3DModel& model = knight.getModel();
+    EXPECT_NE(model.objects[0].vertexBuffer, 0u);
+    EXPECT_EQ(model.objects[0].drawCount, 3 * model.objects[0].faceCount);
+    {
+        ModelScope scope;
+        gluLookAt(0, 1.2, 5, 0, 1.2, 0, 0, 1, 0);
+        knight.draw();
+        EXPECT_TRUE(lit(readPixel(kGlTestWidth / 2, kGlTestHeight / 2))) << "the body is not drawn";
+        EXPECT_FALSE(lit(readPixel(10, 10)));
+    }
+    {
+        ModelScope scope;
+        gluLookAt(0, 1.2, 5, 0, 1.2, 0, 0, 1, 0);
+        knight.setBoxTest([](const CVector3&, const CVector3&) { return false; });
+        knight.draw();
+        EXPECT_FALSE(lit(readPixel(kGlTestWidth / 2, kGlTestHeight / 2))) << "a rejected object was drawn";
+    }
+    {
+        ModelScope scope;
+        gluLookAt(0, 1.2, 5, 0, 1.2, 0, 0, 1, 0);
+        knight.drawBuffers(true);
+        EXPECT_TRUE(lit(readPixel(kGlTestWidth / 2, kGlTestHeight / 2))) << "the buffers draw nothing";
+    }
+}
+
+TEST(ModelFiles, CreatureDrawsAndAnimatesOnTheTickSource) {
+    need("Data/Models/MD2/tris.md2");
+    need("Data/Models/MD2/hobgoblin.bmp");
+    // The suite's shared fixed clock only moves forward.
+    ASSERT_TRUE(CTickSource::isFixed());
+    CMD2Object creature;
+    ASSERT_TRUE(creature.load("Data/Models/MD2/tris.md2", "Data/Models/MD2/hobgoblin.bmp"));
+    EXPECT_NE(creature.getTexture(), 0u);
+    EXPECT_EQ(creature.getModel().materials[0].textureId, 1);
+    ModelScope scope;
+    gluLookAt(40, 16, 0, 0, 16, 0, 0, 1, 0);
+    creature.setAnimation(1);
+    EXPECT_EQ(creature.getCurrentFrame(), 20);
+    CTickSource::setTicks(CTickSource::getTicks() + 1000);
+    creature.draw(true);   // a whole frame time has passed: steps to the next frame
+    EXPECT_EQ(creature.getCurrentFrame(), 21);
+    const std::array<int, 4> centre = readPixel(kGlTestWidth / 2, kGlTestHeight / 2);
+    EXPECT_TRUE(lit(centre));
+    EXPECT_GT(centre[1], centre[2]) << "the skin is green and brown";
+}
+
+}  // namespace
