@@ -63,6 +63,15 @@ private:
         } else {
             std::sscanf(rest, "%d %d %d", &face.vertIndex[0], &face.vertIndex[1], &face.vertIndex[2]);
         }
+        // A negative index counts back from the last vertex (or texture
+        // coordinate) read so far: turn it into the file's 1-based number.
+        for (int k = 0; k < 3; ++k) {
+            if (face.vertIndex[k] < 0)
+                face.vertIndex[k] = static_cast<int32_t>(verticesBefore + int64_t(positions.size()) + face.vertIndex[k] + 1);
+            if (face.coordIndex[k] < 0)
+                face.coordIndex[k] =
+                    static_cast<int32_t>(texCoordsBefore + int64_t(texCoords.size()) + face.coordIndex[k] + 1);
+        }
         faces.push_back(face);
         justReadFaces = true;
     }
@@ -79,13 +88,14 @@ private:
         object.faces = std::move(faces);
         object.drawCount = 3 * static_cast<int64_t>(object.faceCount);
 
-        // The file numbers vertices across the whole file from 1; each
-        // object's first face is taken to name the object's first vertex.
-        int64_t vertexOffset = 0, textureOffset = 0;
-        if (!object.faces.empty() && object.faces[0].vertIndex[0] != 1) {
-            vertexOffset = int64_t(object.faces[0].vertIndex[0]) - 1;
-            if (object.hasTexture) textureOffset = int64_t(object.faces[0].coordIndex[0]) - 1;
-        }
+        // The file numbers vertices across the whole file from 1: an object's
+        // own list starts after every vertex of the objects before it. (Taking
+        // the first face's first index as the object's first vertex shifted
+        // every face of an object that starts elsewhere, as most files do.)
+        const int64_t vertexOffset = verticesBefore;
+        const int64_t textureOffset = texCoordsBefore;
+        verticesBefore += object.vertexCount;
+        texCoordsBefore += object.texCoordCount;
         const size_t objectIndex = model.objects.size();
         for (size_t f = 0; f < object.faces.size() && model.error.empty(); ++f) {
             tFace& face = object.faces[f];
@@ -122,6 +132,8 @@ private:
     std::vector<CVector2> texCoords;
     bool objectHasUV = false;
     bool justReadFaces = false;
+    int64_t verticesBefore = 0;   // in the objects already closed
+    int64_t texCoordsBefore = 0;
 };
 
 }  // namespace

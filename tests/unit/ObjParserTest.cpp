@@ -70,17 +70,37 @@ TEST(ObjParser, TextureCoordinatesSwitchTheFaceFormat) {
     EXPECT_NEAR(object.normals[0].z, -1.0f, 1e-6f);
 }
 
+// Indices are the file's: an object's own list starts after the vertices of
+// the objects before it, wherever its first face starts; negative indices
+// count back from the last vertex read.
+TEST(ObjParser, IndicesCountAcrossTheFile) {
+    const ObjModel model = parse(
+        "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 3 1 2\n"
+        "v 0 0 1\nv 1 0 1\nv 0 1 1\nv 1 1 1\nf 7 5 6\nf -1 -2 -3\n");
+    ASSERT_TRUE(model.error.empty()) << model.error;
+    ASSERT_EQ(model.objects.size(), 2u);
+    EXPECT_EQ(model.objects[0].faces[0].vertIndex[0], 2);
+    const tFace& first = model.objects[1].faces[0];
+    EXPECT_EQ(first.vertIndex[0], 3);
+    EXPECT_EQ(first.vertIndex[1], 1);
+    EXPECT_EQ(first.vertIndex[2], 2);
+    const tFace& relative = model.objects[1].faces[1];
+    EXPECT_EQ(relative.vertIndex[0], 3);
+    EXPECT_EQ(relative.vertIndex[1], 2);
+    EXPECT_EQ(relative.vertIndex[2], 1);
+}
+
 TEST(ObjParser, RefusesIndicesOutsideTheObject) {
     const struct {
         const char* text;
         const char* error;
     } cases[] = {
         {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n", "OBJ object 1: face 1 names vertex 4 of 3"},
-        {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf -1 -2 -3\n", "OBJ object 1: face 1 names vertex 0 of 3"},
+        {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf -1 -2 -4\n", "OBJ object 1: face 1 names vertex 0 of 3"},
         {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 1 2 0\n", "OBJ object 1: face 2 names vertex 0 of 3"},
         {"v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nf 1/1 2/2 3/1\n", "OBJ object 1: face 1 names texture coordinate 2 of 1"},
         {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1/1/1 2/2/2 3/3/3\n", "OBJ object 1: face 1 names vertex 0 of 3"},
-        {"f 2147483647 1 1\n", "OBJ object 1: face 1 names vertex 1 of 0"},
+        {"f 2147483647 1 1\n", "OBJ object 1: face 1 names vertex 2147483647 of 0"},
     };
     for (const auto& c : cases) {
         const ObjModel model = parse(c.text);
