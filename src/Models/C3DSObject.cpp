@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "Models/ShadowStencil.h"
 #include "core/CUtils.h"
 #include "core/EngineGlobals.h"
 #include "render/CGraphicsCore.h"
@@ -198,19 +199,8 @@ void C3DSObject::drawBuffers(bool useTextures) {
 void C3DSObject::drawBoundingBox() {
     glPushMatrix();
     applyTransform();
-    const CVector3& a = model.boxMin;
-    const CVector3& b = model.boxMax;
-    const float c[8][3] = {{a.x, a.y, a.z}, {b.x, a.y, a.z}, {b.x, b.y, a.z}, {a.x, b.y, a.z},
-                           {a.x, a.y, b.z}, {b.x, a.y, b.z}, {b.x, b.y, b.z}, {a.x, b.y, b.z}};
-    static const int lines[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
-                                     {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
     glColor3f(0.9f, 0.2f, 0.1f);
-    glBegin(GL_LINES);
-    for (const auto& l : lines) {
-        glVertex3fv(c[l[0]]);
-        glVertex3fv(c[l[1]]);
-    }
-    glEnd();
+    drawBoxEdges(model.boxMin, model.boxMax);
     glPopMatrix();
 }
 
@@ -254,44 +244,9 @@ void C3DSObject::buildShadowVolumes(const CVector3& lightPosition) {
 }
 
 void C3DSObject::drawShadowVolumes() {
-    if (graphicsCore && graphicsCore->hasStencilTwoSide()) {
-        glDepthMask(GL_FALSE);
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_STENCIL_TEST);
-        glEnable(GL_STENCIL_TEST_TWO_SIDE_EXT);
-        glActiveStencilFaceEXT(GL_BACK);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_DECR_WRAP_EXT);
-        glStencilMask(~0u);
-        glStencilFunc(GL_ALWAYS, 0, ~0u);
-        glActiveStencilFaceEXT(GL_FRONT);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR_WRAP_EXT);
-        glStencilMask(~0u);
-        glStencilFunc(GL_ALWAYS, 0, ~0u);
+    ShadowStencil::render([this] {
         for (CShadowVolume& v : shadowVolumes) v.draw();
-        glCullFace(GL_BACK);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        glDisable(GL_STENCIL_TEST);
-        glDepthMask(GL_TRUE);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        return;
-    }
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 0, 0);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_FRONT);
-    for (CShadowVolume& v : shadowVolumes) v.draw();
-    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
-    glCullFace(GL_BACK);
-    for (CShadowVolume& v : shadowVolumes) v.draw();
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glDisable(GL_STENCIL_TEST);
-    glDepthMask(GL_TRUE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_CULL_FACE);
+    });
 }
 
 void C3DSObject::drawShadowVolumeGeometry() {

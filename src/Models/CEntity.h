@@ -20,6 +20,13 @@ public:
     // Multiplies the current OpenGL matrix by the placement.
     virtual void applyTransform();
 
+    // The twelve edges of the box from min to max as GL lines, in the current
+    // colour and state (the models' bounding-box outlines).
+    static void drawBoxEdges(const CVector3& min, const CVector3& max);
+    // The same edges unlit and untextured in the colour given, then the colour
+    // back to white: lighting is put back, texturing stays off.
+    static void drawBoxOutline(const CVector3& min, const CVector3& max, float red, float green, float blue);
+
     // Written directly by the models and the 3D game object.
     CVector3 position;
     CVector3 scale;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Models/ShadowStencil.h"
 #include "core/CTickSource.h"
 #include "core/CUtils.h"
 #include "core/EngineGlobals.h"
@@ -121,21 +122,10 @@ void CMD2Object::setAnimation(int index) {
 void CMD2Object::drawBoundingBox() {
     if (model.objects.empty()) return;
     const t3DObject& f = model.objects[frameIndex(currentFrame)];
-    const CVector3& a = f.boxMin;
-    const CVector3& b = f.boxMax;
-    const float c[8][3] = {{a.x, a.y, a.z}, {b.x, a.y, a.z}, {b.x, b.y, a.z}, {a.x, b.y, a.z},
-                           {a.x, a.y, b.z}, {b.x, a.y, b.z}, {b.x, b.y, b.z}, {a.x, b.y, b.z}};
-    static const int lines[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
-                                     {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
     glPushMatrix();
     applyTransform();
     glColor3f(1, 1, 1);
-    glBegin(GL_LINES);
-    for (const auto& l : lines) {
-        glVertex3fv(c[l[0]]);
-        glVertex3fv(c[l[1]]);
-    }
-    glEnd();
+    drawBoxEdges(f.boxMin, f.boxMax);
     glPopMatrix();
 }
 
@@ -179,44 +169,7 @@ void CMD2Object::updateShadowVolume(const CVector3& lightPosition) {
 
 void CMD2Object::drawShadowVolumes() {
     if (model.objects.empty()) return;
-    if (graphicsCore && graphicsCore->hasStencilTwoSide()) {
-        glDepthMask(GL_FALSE);
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_STENCIL_TEST);
-        glEnable(GL_STENCIL_TEST_TWO_SIDE_EXT);
-        glActiveStencilFaceEXT(GL_BACK);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_DECR_WRAP_EXT);
-        glStencilMask(~0u);
-        glStencilFunc(GL_ALWAYS, 0, ~0u);
-        glActiveStencilFaceEXT(GL_FRONT);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR_WRAP_EXT);
-        glStencilMask(~0u);
-        glStencilFunc(GL_ALWAYS, 0, ~0u);
-        shadowVolume.draw();
-        glCullFace(GL_BACK);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        glDisable(GL_STENCIL_TEST);
-        glDepthMask(GL_TRUE);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        return;
-    }
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 0, 0);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_FRONT);
-    shadowVolume.draw();
-    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
-    glCullFace(GL_BACK);
-    shadowVolume.draw();
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glDisable(GL_STENCIL_TEST);
-    glDepthMask(GL_TRUE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_CULL_FACE);
+    ShadowStencil::render([this] { shadowVolume.draw(); });
 }
 
 void CMD2Object::drawShadowVolumeGeometry() {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "Models/ShadowStencil.h"
 #include "Basic/C3DMath.h"
 #include "platform/GL.h"
 #include "render/CGraphicsCore.h"
@@ -109,44 +110,7 @@ void CMeshObject::buildShadowVolumes(const CVector3& lightPosition) {
 
 void CMeshObject::drawShadowVolumes() {
     if (!loaded) return;
-    if (graphicsCore && graphicsCore->hasStencilTwoSide()) {
-        glDepthMask(GL_FALSE);
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_STENCIL_TEST);
-        glEnable(GL_STENCIL_TEST_TWO_SIDE_EXT);
-        glActiveStencilFaceEXT(GL_BACK);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_DECR_WRAP_EXT);
-        glStencilMask(~0u);
-        glStencilFunc(GL_ALWAYS, 0, ~0u);
-        glActiveStencilFaceEXT(GL_FRONT);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR_WRAP_EXT);
-        glStencilMask(~0u);
-        glStencilFunc(GL_ALWAYS, 0, ~0u);
-        shadowVolume.draw();
-        glCullFace(GL_BACK);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        glDisable(GL_STENCIL_TEST);
-        glDepthMask(GL_TRUE);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        return;
-    }
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 0, 0);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_FRONT);
-    shadowVolume.draw();
-    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
-    glCullFace(GL_BACK);
-    shadowVolume.draw();
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glDisable(GL_STENCIL_TEST);
-    glDepthMask(GL_TRUE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_CULL_FACE);
+    ShadowStencil::render([this] { shadowVolume.draw(); });
 }
 
 void CMeshObject::drawShadowVolumeGeometry() {
@@ -157,24 +121,7 @@ int64_t CMeshObject::getVertexCount() const { return mesh.drawCount; }
 
 void CMeshObject::drawBoundingBox() {
     if (!loaded) return;
-    const CVector3& a = boundsMin;
-    const CVector3& b = boundsMax;
-    const float corners[8][3] = {{a.x, a.y, a.z}, {b.x, a.y, a.z}, {b.x, b.y, a.z}, {a.x, b.y, a.z},
-                                 {a.x, a.y, b.z}, {b.x, a.y, b.z}, {b.x, b.y, b.z}, {a.x, b.y, b.z}};
-    static const int lines[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
-                                     {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-    const GLboolean lighting = glIsEnabled(GL_LIGHTING);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
-    glColor3f(1, 1, 0);
-    glBegin(GL_LINES);
-    for (const auto& line : lines) {
-        glVertex3fv(corners[line[0]]);
-        glVertex3fv(corners[line[1]]);
-    }
-    glEnd();
-    glColor3f(1, 1, 1);
-    if (lighting) glEnable(GL_LIGHTING);
+    drawBoxOutline(boundsMin, boundsMax, 1, 1, 0);
 }
 
 CVector3 CMeshObject::getBoundsMin() const { return boundsMin; }

@@ -174,24 +174,7 @@ void CTObject::drawParallax(bool textured) {
 }
 
 void CTObject::drawBoundingBox() {
-    const CVector3& a = boundsMin;
-    const CVector3& b = boundsMax;
-    const float corners[8][3] = {{a.x, a.y, a.z}, {b.x, a.y, a.z}, {b.x, b.y, a.z}, {a.x, b.y, a.z},
-                                 {a.x, a.y, b.z}, {b.x, a.y, b.z}, {b.x, b.y, b.z}, {a.x, b.y, b.z}};
-    static const int lines[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
-                                     {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-    const GLboolean lighting = glIsEnabled(GL_LIGHTING);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
-    glColor3f(0, 1, 1);
-    glBegin(GL_LINES);
-    for (const auto& line : lines) {
-        glVertex3fv(corners[line[0]]);
-        glVertex3fv(corners[line[1]]);
-    }
-    glEnd();
-    glColor3f(1, 1, 1);
-    if (lighting) glEnable(GL_LIGHTING);
+    drawBoxOutline(boundsMin, boundsMax, 0, 1, 1);
 }
 
 void CTObject::updateShadowVolume(const CVector3& lightPosition) {
