@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -67,7 +68,7 @@ class ObjRealData : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(output("command -v assimp"), "") << "assimp (Debian assimp-utils) is missing: scripts/deps.sh";
-        ASSERT_NE(opendir(kModels.c_str()), nullptr) << kModels << " is missing (Debian assimp-testmodels)";
+        ASSERT_EQ(access(kModels.c_str(), R_OK), 0) << kModels << " is missing (Debian assimp-testmodels)";
     }
 };
 
