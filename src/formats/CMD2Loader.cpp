@@ -244,8 +244,11 @@ ModelSummary summarizeMD2(const std::string& path) {
     ModelSummary summary;
     CMD2Loader loader;
     tMD2Model model;
-    if (!loader.importMD2(model, path, "")) {
-        summary.error = loader.error();
+    // Read once: the skin names come from the same bytes the loader checked.
+    std::vector<uint8_t> data;
+    const bool read = readFileBytes(path, data, CMD2Loader::kMaxFileBytes);
+    if (!read || !loader.importMD2(model, data.data(), data.size(), path, "")) {
+        summary.error = read ? loader.error() : "Unable to find MD2 file: " + path + "!";
         return summary;
     }
     const t3DObject& first = model.objects[0];
@@ -261,13 +264,12 @@ ModelSummary summarizeMD2(const std::string& path) {
     summary.frames = model.objectCount;
     for (const tAnimationInfo& a : model.animations) summary.animations.push_back({a.name, a.startFrame, a.endFrame});
     // The skin names the file itself lists.
-    std::vector<uint8_t> data;
-    if (readFileBytes(path, data, CMD2Loader::kMaxFileBytes)) {
-        const CMD2Loader::Header& h = loader.header();
-        for (int32_t s = 0; s < h.numSkins; ++s) {
-            const char* n = reinterpret_cast<const char*>(data.data() + h.offsetSkins + 64 * static_cast<size_t>(s));
-            summary.textures.emplace_back(n, strnlen(n, 64));
-        }
+    const CMD2Loader::Header& h = loader.header();
+    for (int32_t s = 0; s < h.numSkins; ++s) {
+        const size_t at = static_cast<size_t>(h.offsetSkins) + 64 * static_cast<size_t>(s);
+        if (h.offsetSkins < 0 || at + 64 > data.size()) break;
+        const char* n = reinterpret_cast<const char*>(data.data() + at);
+        summary.textures.emplace_back(n, strnlen(n, 64));
     }
     return summary;
 }
