@@ -77,8 +77,10 @@ size_t skipGifSubBlocks(const uint8_t* bytes, size_t size, size_t at) {
 
 }  // namespace
 
+// SDL 1.2 will not create a surface 16384 pixels wide or tall, and some of
+// SDL_image's decoders (GIF) use the surface without checking it was made.
 bool ImageSniffer::sizeAcceptable(long long width, long long height) {
-    return imageSizeAcceptable(width, height);
+    return imageSizeAcceptable(width, height) && width < kMaxSdlSide && height < kMaxSdlSide;
 }
 
 uint32_t ImageSniffer::crc32(const uint8_t* bytes, size_t size) {
@@ -282,7 +284,7 @@ std::string ImageSniffer::checkGIF(const uint8_t* bytes, size_t size) {
     if (!bytes || size < 6 || (std::memcmp(bytes, "GIF87a", 6) != 0 && std::memcmp(bytes, "GIF89a", 6) != 0))
         return "not a GIF file";
     if (size < 13) return "GIF file ends inside its screen descriptor";
-    if (le16(bytes + 6) > kMaxSide || le16(bytes + 8) > kMaxSide) return "GIF screen size out of range";
+    if (le16(bytes + 6) >= kMaxSdlSide || le16(bytes + 8) >= kMaxSdlSide) return "GIF screen size out of range";
     size_t at = 13;
     if (bytes[10] & 0x80) {
         const size_t table = 3u << ((bytes[10] & 7) + 1);

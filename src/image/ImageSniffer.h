@@ -31,6 +31,8 @@ public:
     // The engine's picture size limits (any larger header is damaged or hostile).
     static constexpr int kMaxSide = kMaxImageSide;
     static constexpr size_t kMaxPixels = kMaxImagePixels;
+    // SDL 1.2's own surface limit: sides must stay below it.
+    static constexpr int kMaxSdlSide = 16384;
 
     // The format from the magic bytes. TGA has none, so as SDL_image does, a
     // file is taken for TGA only by its name's ".tga" extension (`nameHint` is
