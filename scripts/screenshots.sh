@@ -33,6 +33,7 @@ shoot parallax 150
 shoot cogclash 150
 shoot gui 60
 shoot shadows 120
+shoot engine-test 300
 # The game needs moves to show anything: replay a short scripted game.
 marten --replay scripts/territory-demo.txt --screenshot screenshots/territory.png
 keep territory

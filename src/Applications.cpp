@@ -1,5 +1,6 @@
 #include "Applications.h"
 
+#include "Test/EngineTestApp.h"
 #include "Test/testCogclashBases.h"
 #include "Test/testGui.h"
 #include "Test/testParallax.h"
@@ -17,7 +18,7 @@ const std::vector<Entry>& list() {
         {"parallax", "scrolling level with collision objects, a picture fade and wireframe on Q", true},
         {"cogclash", "the scrolling level on a two-tile background", true},
         {"territory", "territory-claiming line game on a 600 x 600 board", true},
-        {"engine-test", "3D test bed: models, light, shadow map, particles and a GUI window", false},
+        {"engine-test", "3D test bed: models, light, shadow map, particles and a GUI window", true},
         {"gui", "GUI showcase: a movable main-menu window with buttons, check boxes and a progress bar", true},
         {"shadows", "3D shadows showcase: boxes and columns under one light; 1/2/3 switch the shadow technique", true},
     };
@@ -36,6 +37,7 @@ std::unique_ptr<cApp> create(const std::string& name) {
     if (name == "parallax") return std::make_unique<testParallax>();
     if (name == "cogclash") return std::make_unique<testCogclashBases>();
     if (name == "territory") return std::make_unique<VeilbreakGameMain>();
+    if (name == "engine-test") return std::make_unique<EngineTestApp>();
     if (name == "gui") return std::make_unique<testGui>();
     if (name == "shadows") return std::make_unique<testShadows>();
     return nullptr;

@@ -50,7 +50,9 @@ void C3DSObject::releaseGL() {
 }
 
 std::string C3DSObject::texturePathFor(const std::string& texturePath, const std::string& fileName) {
-    std::string path = texturePath + fileName;
+    // A folder given without its closing slash ("Data/Models") still names the folder.
+    const bool needsSlash = !texturePath.empty() && texturePath.back() != '/';
+    std::string path = texturePath + (needsSlash ? "/" : "") + fileName;
     std::string lower = path;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     for (const char* ending : {".jpg", ".jpeg"}) {

@@ -57,13 +57,14 @@ void testShadows::init() {
     };
     auto plane = std::make_unique<C3DGameObject>();
     plane->loadXML("Data/TModel/plane_new.xml");
-    place(std::move(plane), -75, 0.05f, -70, 0, 1, false);
+    // The ground file spans 240 units: a sixth of it makes a small patch here.
+    place(std::move(plane), -75, 0.05f, -70, 0, 1.0f / 6, false);
     auto pillar = std::make_unique<C3DGameObject>();
     pillar->loadOBJ("Data/Models/pillar.obj", "");
     place(std::move(pillar), 75, 0, -75, 0, 4, true);
     auto knight = std::make_unique<C3DGameObject>();
     knight->load3DS("Data/Models/", "Data/Models/crusader.3ds", true);
-    place(std::move(knight), 5, 0, 45, -30, 14, true);
+    place(std::move(knight), 5, 0, 45, -30, 1.4f, true);
     auto creature = std::make_unique<C3DGameObject>();
     creature->loadMD2("Data/Models/MD2/tris.md2", "Data/Models/MD2/hobgoblin.bmp");
     creature->setAnimation(1);

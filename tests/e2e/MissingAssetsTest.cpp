@@ -9,7 +9,12 @@ namespace {
 // Without any asset the loaders report, the objects stay empty, and every
 // application still runs its frames and ends normally.
 TEST(MissingAssets, EveryApplicationRunsOnWithEmptyObjects) {
-    for (const char* app : {"particle2d", "simple-parallax", "parallax", "cogclash", "territory", "gui"}) {
+    // The shadows showcase turns the view with the mouse and shows no pointer.
+    const struct { const char* app; bool pointer; } cases[] = {
+        {"particle2d", true}, {"simple-parallax", true}, {"parallax", true}, {"cogclash", true},
+        {"territory", true},  {"gui", true},             {"shadows", false}, {"engine-test", true},
+    };
+    for (const auto& [app, pointer] : cases) {
         MartenProcess p;
         std::filesystem::remove(p.dir() + "/Data");
         std::filesystem::create_directory(p.dir() + "/Data");
@@ -17,7 +22,8 @@ TEST(MissingAssets, EveryApplicationRunsOnWithEmptyObjects) {
         EXPECT_EQ(p.run({"--app", app, "--frames", "30", "--fixed-step", "20", "--screenshot", shot}), 0)
             << app << "\n" << p.errors();
         EXPECT_NE(p.output().find("Could not open texture file: Data/Font/font.tga"), std::string::npos) << app;
-        EXPECT_NE(p.output().find("Failed to load the image: Data/MousePointer.png"), std::string::npos) << app;
+        if (pointer)
+            EXPECT_NE(p.output().find("Failed to load the image: Data/MousePointer.png"), std::string::npos) << app;
         EXPECT_TRUE(std::filesystem::exists(shot)) << app;
         EXPECT_NE(p.log().find("Logger stopped..."), std::string::npos) << app;
     }

@@ -99,6 +99,12 @@ TEST(Replay, ShadowsShowcaseReplaysMouseLookAndLight) {
                     "keydown Left sleep 0.3 keyup Left key space key 3 mousemove_relative -- -30 0 sleep 0.2");
 }
 
+TEST(Replay, EngineTestReplaysCameraLightAndToggles) {
+    recordAndReplay("engine-test",
+                    "sleep 0.5 mousemove_relative 30 10 sleep 0.2 keydown d sleep 0.3 keyup d "
+                    "keydown Left sleep 0.3 keyup Left key space key q sleep 0.2");
+}
+
 TEST(Replay, HandWrittenFileRunsToItsEnd) {
     MartenProcess p;
     writeFile(p.dir() + "/bug.txt",

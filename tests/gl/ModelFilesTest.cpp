@@ -61,24 +61,33 @@ TEST(ModelFiles, KnightDrawsWithItsTextureAndCulling) {
     EXPECT_EQ(model.objects[0].drawCount, 3 * model.objects[0].faceCount);
     {
         ModelScope scope;
-        gluLookAt(0, 1.2, 5, 0, 1.2, 0, 0, 1, 0);
+        gluLookAt(0, 12, 50, 0, 12, 0, 0, 1, 0);
         knight.draw();
         EXPECT_TRUE(lit(readPixel(kGlTestWidth / 2, kGlTestHeight / 2))) << "the body is not drawn";
         EXPECT_FALSE(lit(readPixel(10, 10)));
     }
     {
         ModelScope scope;
-        gluLookAt(0, 1.2, 5, 0, 1.2, 0, 0, 1, 0);
+        gluLookAt(0, 12, 50, 0, 12, 0, 0, 1, 0);
         knight.setBoxTest([](const CVector3&, const CVector3&) { return false; });
         knight.draw();
         EXPECT_FALSE(lit(readPixel(kGlTestWidth / 2, kGlTestHeight / 2))) << "a rejected object was drawn";
     }
     {
         ModelScope scope;
-        gluLookAt(0, 1.2, 5, 0, 1.2, 0, 0, 1, 0);
+        gluLookAt(0, 12, 50, 0, 12, 0, 0, 1, 0);
         knight.drawBuffers(true);
         EXPECT_TRUE(lit(readPixel(kGlTestWidth / 2, kGlTestHeight / 2))) << "the buffers draw nothing";
     }
+}
+
+TEST(ModelFiles, TextureFolderWithOrWithoutItsSlash) {
+    const struct { const char* folder; const char* file; const char* path; } cases[] = {
+        {"Data/Models/", "crusader.jpg", "Data/Models/crusader.tga"},
+        {"Data/Models", "crusader.JPEG", "Data/Models/crusader.tga"},
+        {"", "skin.bmp", "skin.bmp"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(C3DSObject::texturePathFor(c.folder, c.file), c.path) << c.folder;
 }
 
 TEST(ModelFiles, CreatureDrawsAndAnimatesOnTheTickSource) {

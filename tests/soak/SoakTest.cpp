@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(EveryApplication, SoakTest,
                          testing::Values(Soak{"particle2d", 1024, 768}, Soak{"simple-parallax", 1024, 768},
                                          Soak{"parallax", 1024, 768}, Soak{"cogclash", 1024, 768},
                                          Soak{"territory", 1024, 768}, Soak{"gui", 1024, 768},
-                                         Soak{"shadows", 800, 600}),
+                                         Soak{"shadows", 800, 600}, Soak{"engine-test", 800, 600}),
                          [](const testing::TestParamInfo<Soak>& info) {
                              std::string name = info.param.app;
                              for (char& c : name)

@@ -238,7 +238,7 @@ TEST(Load3DS, GeneratedKnight) {
     EXPECT_EQ(s.texcoords, s.vertices);
     EXPECT_EQ(s.textures, (std::vector<std::string>{"crusader.jpg", "crusader.jpg"}));
     EXPECT_NEAR(s.boundsMin[1], 0.0f, 1e-5f);   // stands on the ground, y up
-    EXPECT_NEAR(s.boundsMax[1], 2.4f, 1e-4f);
+    EXPECT_NEAR(s.boundsMax[1], 24.0f, 1e-3f);
     CLoad3DS loader;
     t3DModel model;
     ASSERT_TRUE(loader.import3DS(model, path, true));

@@ -44,11 +44,15 @@ void addBox(const Box& b, std::vector<float>& verts, std::vector<float>& uvs, st
     }
 }
 
-Writer3DS::Mesh boxMesh(const std::string& name, const std::string& material, std::initializer_list<Box> boxes) {
+// The boxes' sizes and places are multiplied by `scale`.
+Writer3DS::Mesh boxMesh(const std::string& name, const std::string& material, std::initializer_list<Box> boxes,
+                        float scale) {
     Writer3DS::Mesh m;
     m.name = name;
     m.material = material;
-    for (const Box& b : boxes) addBox(b, m.vertices, m.texCoords, m.faces);
+    for (const Box& b : boxes)
+        addBox({b.cx * scale, b.cy * scale, b.z0 * scale, b.w * scale, b.d * scale, b.h * scale}, m.vertices,
+               m.texCoords, m.faces);
     return m;
 }
 
@@ -62,15 +66,17 @@ Knight crusader() {
     Writer3DS::Material steel{"Steel", {170, 175, 190}, ""};
     Writer3DS::Material shield{"Shield", {230, 230, 230}, "crusader.jpg"};
     k.materials = {armour, tabard, cross, steel, shield};
-    k.meshes.push_back(boxMesh("Legs", "Armour", {{-0.25f, 0, 0, 0.3f, 0.35f, 1.0f}, {0.25f, 0, 0, 0.3f, 0.35f, 1.0f}}));
-    k.meshes.push_back(boxMesh("Body", "Tabard", {{0, 0, 1.0f, 0.9f, 0.5f, 0.9f}}));
+    // Laid out 2.4 units tall and stored ten times that: about the creature's height.
+    const float s = 10;
+    k.meshes.push_back(boxMesh("Legs", "Armour", {{-0.25f, 0, 0, 0.3f, 0.35f, 1.0f}, {0.25f, 0, 0, 0.3f, 0.35f, 1.0f}}, s));
+    k.meshes.push_back(boxMesh("Body", "Tabard", {{0, 0, 1.0f, 0.9f, 0.5f, 0.9f}}, s));
     k.meshes.push_back(boxMesh("Emblem", "Cross", {{0, -0.26f, 1.35f, 0.1f, 0.04f, 0.45f},
-                                                   {0, -0.26f, 1.55f, 0.4f, 0.04f, 0.1f}}));
-    k.meshes.push_back(boxMesh("Arms", "Armour", {{-0.6f, 0, 1.1f, 0.25f, 0.3f, 0.8f}, {0.6f, 0, 1.1f, 0.25f, 0.3f, 0.8f}}));
-    k.meshes.push_back(boxMesh("Helm", "Steel", {{0, 0, 1.9f, 0.45f, 0.45f, 0.5f}, {0, -0.2f, 2.1f, 0.3f, 0.08f, 0.06f}}));
+                                                   {0, -0.26f, 1.55f, 0.4f, 0.04f, 0.1f}}, s));
+    k.meshes.push_back(boxMesh("Arms", "Armour", {{-0.6f, 0, 1.1f, 0.25f, 0.3f, 0.8f}, {0.6f, 0, 1.1f, 0.25f, 0.3f, 0.8f}}, s));
+    k.meshes.push_back(boxMesh("Helm", "Steel", {{0, 0, 1.9f, 0.45f, 0.45f, 0.5f}, {0, -0.2f, 2.1f, 0.3f, 0.08f, 0.06f}}, s));
     k.meshes.push_back(boxMesh("Sword", "Steel", {{0.85f, -0.35f, 0.9f, 0.08f, 0.08f, 1.3f},
-                                                  {0.85f, -0.35f, 1.0f, 0.3f, 0.08f, 0.06f}}));
-    k.meshes.push_back(boxMesh("Shield", "Shield", {{-0.85f, -0.2f, 0.9f, 0.08f, 0.7f, 0.9f}}));
+                                                  {0.85f, -0.35f, 1.0f, 0.3f, 0.08f, 0.06f}}, s));
+    k.meshes.push_back(boxMesh("Shield", "Shield", {{-0.85f, -0.2f, 0.9f, 0.08f, 0.7f, 0.9f}}, s));
     return k;
 }
 

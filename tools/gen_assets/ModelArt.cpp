@@ -98,8 +98,8 @@ std::string ModelArt::planeXml(float size, int cells) {
     for (int j = 0; j < side; ++j)
         for (int i = 0; i < side; ++i)
             out += "            <vertex x=\"" + number(-size / 2 + i * step) + "\" y=\"0\" z=\"" +
-                   number(-size / 2 + j * step) + "\" u0=\"" + number(4.0f * i / cells) + "\" v0=\"" +
-                   number(4.0f * j / cells) + "\" />\n";
+                   number(-size / 2 + j * step) + "\" u0=\"" + number(8.0f * i / cells) + "\" v0=\"" +
+                   number(8.0f * j / cells) + "\" />\n";
     // a, b, c, d turn so that (b - a) x (c - a) points up.
     for (int j = 0; j < cells; ++j)
         for (int i = 0; i < cells; ++i) {
@@ -133,7 +133,7 @@ DataFile textFile(const char* path, std::string (*make)(), std::string (*check)(
 
 std::vector<DataFile> ModelArt::textModelFiles() {
     return {
-        textFile("TModel/plane_new.xml", [] { return ModelArt::planeXml(40.0f, 8); }, checkPlane),
+        textFile("TModel/plane_new.xml", [] { return ModelArt::planeXml(240.0f, 8); }, checkPlane),
         textFile("Models/pillar.obj", [] { return ModelArt::pillarObj(); }, checkPillar),
     };
 }

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "MartenProcess.h"
+
+namespace {
+
+struct Shot {
+    int width = 0, height = 0, channels = 0;
+    std::vector<unsigned char> pixels;
+    std::string output;
+    int brightness(int x, int y) const {
+        const unsigned char* px = &pixels[(static_cast<size_t>(y) * width + x) * channels];
+        return px[0] + px[1] + px[2];
+    }
+};
+
+// The last frame of `--app engine-test` replaying `input` with a fixed step.
+Shot replay(const std::string& input) {
+    MartenProcess p;
+    std::ofstream(p.dir() + "/input.txt") << input;
+    const std::string file = p.dir() + "/shot.png";
+    Shot shot;
+    EXPECT_EQ(p.run({"--app", "engine-test", "--replay", p.dir() + "/input.txt", "--fixed-step", "20", "--seed", "1",
+                     "--screenshot", file}),
+              0)
+        << p.errors();
+    shot.output = p.output();
+    if (!readPng(file, shot.width, shot.height, shot.channels, shot.pixels) || shot.width != 800 ||
+        shot.height != 600) {
+        ADD_FAILURE() << "no 800 x 600 screenshot: " << p.output();
+        shot = Shot{};
+    }
+    return shot;
+}
+
+TEST(EngineTestApp, ShowsTheModelsTheInformationWindowAndTheVertexCount) {
+    const Shot shot = replay("0 mouse 400 300\nend 40\n");
+    ASSERT_FALSE(shot.pixels.empty());
+    for (const char* line : {"Loading Texture: Data/informationConsol2.png", "Init Camera 2D",
+                             "Loading Texture: Data/Logo/mwxlogo.png"})
+        EXPECT_NE(shot.output.find(line), std::string::npos) << line;
+    EXPECT_EQ(shot.output.find("Failed to load"), std::string::npos) << shot.output;
+    // The information window is a dark blue panel in the top-left corner,
+    // with the vertex counter's white text across it.
+    int text = 0;
+    for (int x = 1; x < 300; ++x)
+        for (int y = 80; y < 95; ++y) text += shot.brightness(x, y) > 600;
+    EXPECT_GT(text, 100) << "no vertex counter";
+    EXPECT_LT(shot.brightness(200, 120), 300) << "no information window";
+    // The ground, lit, in front of the camera; the knight's red cross.
+    EXPECT_GT(shot.brightness(300, 400), 600);
+    const unsigned char* cross = &shot.pixels[(static_cast<size_t>(450) * 800 + 638) * shot.channels];
+    EXPECT_GT(cross[0], 2 * cross[1]) << "no knight";
+}
+
+TEST(EngineTestApp, HoldingLeftMovesTheLightAndTheShadow) {
+    // Six passes with LEFT held: the light moves 90 units and a figure's
+    // shadow falls on ground that was lit.
+    const Shot still = replay("0 mouse 400 300\nend 40\n");
+    const Shot moved = replay("0 mouse 400 300\n2 keydown 276\n8 keyup 276\nend 40\n");
+    ASSERT_FALSE(still.pixels.empty());
+    ASSERT_FALSE(moved.pixels.empty());
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{430, 380}, {460, 420}}) {
+        EXPECT_GT(still.brightness(x, y), 700) << x << "," << y;
+        EXPECT_LT(moved.brightness(x, y) * 10, still.brightness(x, y) * 7) << x << "," << y;
+    }
+}
+
+TEST(EngineTestApp, QSwitchesWireframeAndBack) {
+    const Shot once = replay("0 mouse 400 300\n2 keydown 113\n3 keyup 113\nend 40\n");
+    const Shot twice = replay("0 mouse 400 300\n2 keydown 113\n3 keyup 113\n5 keydown 113\n6 keyup 113\nend 40\n");
+    ASSERT_FALSE(once.pixels.empty());
+    ASSERT_FALSE(twice.pixels.empty());
+    // Wireframe leaves the ground's inside unfilled.
+    int dark = 0;
+    for (int x = 250; x < 350; ++x) dark += once.brightness(x, 450) < 100;
+    EXPECT_GT(dark, 80) << "Q did not switch to wireframe";
+    EXPECT_GT(twice.brightness(300, 450), 600) << "a second Q did not switch back";
+}
+
+TEST(EngineTestApp, WithNoDataItStillRunsAndEscapeEndsIt) {
+    MartenProcess p;
+    std::filesystem::remove(p.dir() + "/Data");
+    std::filesystem::create_directory(p.dir() + "/Data");
+    std::ofstream(p.dir() + "/input.txt") << "0 mouse 400 300\n10 keydown 27\n";
+    EXPECT_EQ(p.run({"--app", "engine-test", "--replay", p.dir() + "/input.txt", "--fixed-step", "20"}), 0)
+        << p.errors();
+    for (const char* line : {"Data/TModel/plane_new.xml", "Data/Models/MD2/tris.md2", "Data/Models/crusader.3ds",
+                             "Data/SkyDome/clouds2.png", "Data/Particle/particle.png", "Data/Particle/rain.png"})
+        EXPECT_NE(p.output().find(line), std::string::npos) << line << " is not reported";
+    EXPECT_NE(p.log().find("Logger stopped..."), std::string::npos);
+}
+
+}
