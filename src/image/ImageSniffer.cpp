@@ -298,6 +298,11 @@ std::string ImageSniffer::checkGIF(const uint8_t* bytes, size_t size) {
         if (kind == 0x3B) return image ? "" : "GIF file has no image";
         if (kind == 0x21) {
             if (at + 1 >= size) return "GIF file ends inside an extension";
+            // SDL_image reads a graphic control block, then skips blocks up to
+            // an empty one: with no block of its own it runs on past the
+            // terminator, and at the end of the file it never stops.
+            if (bytes[at + 1] == 0xF9 && (at + 2 >= size || bytes[at + 2] != 4))
+                return "GIF graphic control extension of the wrong size";
             at = skipGifSubBlocks(bytes, size, at + 2);
             if (at == 0) return "GIF extension runs past the end of the file";
         } else if (kind == 0x2C) {
