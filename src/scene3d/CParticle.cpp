@@ -1,5 +1,9 @@
 #include "scene3d/CParticle.h"
 
+#include "core/CUtils.h"
+#include "core/EngineGlobals.h"
+#include "platform/GL.h"
+
 CParticle::CParticle()
     : position(0, 0, 0),
       spare(0, 0, 0),
@@ -35,17 +39,45 @@ void CParticle::setSize(const CVector3& s) {
 
 CVector3& CParticle::getSize() { return size; }
 
-// Drawing and motion come with the 3D particle renderer; until then a
-// particle only holds its state.
-void CParticle::drawVertex() {}
+void CParticle::drawVertex() {
+    glColor4f(red, green, blue, alpha);
+    glVertex3f(position.x, position.y, position.z);
+}
 
-void CParticle::drawPoint() {}
+void CParticle::drawPoint() {
+    glBegin(GL_POINTS);
+    drawVertex();
+    glEnd();
+}
 
-void CParticle::drawQuad(const CVector3&, const CVector3&) {}
+void CParticle::drawQuad(const CVector3& right, const CVector3& up) {
+    const CVector3 diagonal = (right + up) * size;
+    const CVector3 antiDiagonal = (right - up) * size;
+    glColor4f(red, green, blue, alpha);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex3f(position.x - diagonal.x, position.y - diagonal.y, position.z - diagonal.z);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex3f(position.x + antiDiagonal.x, position.y + antiDiagonal.y, position.z + antiDiagonal.z);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex3f(position.x + diagonal.x, position.y + diagonal.y, position.z + diagonal.z);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex3f(position.x - antiDiagonal.x, position.y - antiDiagonal.y, position.z - antiDiagonal.z);
+}
 
-void CParticle::update(const CVector3&, const CVector3&) {}
+void CParticle::update(const CVector3& gravity, const CVector3& wind) {
+    const float dt = utils ? utils->getFrameTime() : 0.0f;
+    velocity += gravity * dt;
+    velocity += wind * dt;
+    position += velocity * dt;
+    life -= dt * 10.0f;
+}
 
-void CParticle::updateFaded(const CVector3&, const CVector3&) {}
+void CParticle::updateFaded(const CVector3& gravity, const CVector3& wind) {
+    // fade is 1 / the spawn life, so life * fade is the share of life left:
+    // the particle goes from its spawn opacity 1 down to 0 as it ages.
+    alpha = life == 0.0f ? 0.1f : life * fade;
+    update(gravity, wind);
+}
 
 void CParticle::setPosition(float x, float y, float z) {
     position.x = x;

@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "Basic/C3DMath.h"
 #include "core/CRandom.h"
 #include "core/CUtils.h"
 #include "platform/GL.h"
 #include "core/EngineGlobals.h"
+#include "render/GLState.h"
+#include "scene3d/CCamera.h"
 
 namespace {
 // ((r mod (max - min)) + min + 1) / divisor, or min itself for equal bounds.
@@ -97,13 +100,89 @@ void CParticleSystem::init(int count, float a, float g, float b, float r, const 
 
 CParticle* CParticleSystem::getParticle(unsigned int n) { return n < particles.size() ? &particles[n] : nullptr; }
 
-// The per-frame update and drawing come with the 3D particle renderer; until
-// then the pool only holds its spawned state.
-void CParticleSystem::render() {}
+void CParticleSystem::render() {
+    if (usePointSprites)
+        renderPointSprites();
+    else
+        renderQuads();
+}
 
-void CParticleSystem::renderPointSprites() {}
+bool CParticleSystem::stepParticle(CParticle& particle) {
+    if (particle.getLife() <= 0.0f) spawn(particle, red, green, blue, alpha);
+    if (fading)
+        particle.updateFaded(gravity, wind);
+    else
+        particle.update(gravity, wind);
+    // One that runs out during this step is not drawn dead; it comes back
+    // at the start of the next frame.
+    return particle.getLife() > 0.0f;
+}
 
-void CParticleSystem::renderQuads() {}
+void CParticleSystem::renderPointSprites() {
+    // Nothing to show without particles or an image: leave the state alone.
+    if (particles.empty() || texture == 0) return;
+    const float d = camera ? distance(position, camera->getPosition()) : 0.0f;
+
+    GLState state(GLState::KEEP);
+    state.activeTexture(GL_TEXTURE0_ARB);
+    state.enable(GL_TEXTURE_2D);
+    state.bindTexture2D(texture);
+    state.enable(GL_DEPTH_TEST);
+    state.depthMask(false);
+
+    if (glPointParameterfARB && glPointParameterfvARB) {
+        const GLfloat attenuation[3] = {0.01f, 0.002f, 0.01f};
+        glPointParameterfvARB(GL_POINT_DISTANCE_ATTENUATION_ARB, attenuation);
+        glPointParameterfARB(GL_POINT_FADE_THRESHOLD_SIZE_ARB, 120.0f);
+        // Far systems shrink towards 10 pixels, never below.
+        const float minSize = pointSize - d / 4.0f;
+        glPointParameterfARB(GL_POINT_SIZE_MIN_ARB, minSize > 10.0f ? minSize : 10.0f);
+    }
+    glTexEnvf(GL_POINT_SPRITE_ARB, GL_COORD_REPLACE_ARB, GL_TRUE);
+    state.enable(GL_POINT_SPRITE_ARB);
+    state.enable(GL_BLEND);
+    state.blendFunc(GL_SRC_ALPHA, alphaBlend ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+    if (glPointParameterfARB) glPointParameterfARB(GL_POINT_SIZE_MAX_ARB, maxPointSize);
+
+    glBegin(GL_POINTS);
+    for (CParticle& particle : particles) {
+        if (stepParticle(particle)) particle.drawVertex();
+    }
+    glEnd();
+
+    state.disable(GL_TEXTURE_2D);
+    state.disable(GL_BLEND);
+    state.disable(GL_POINT_SPRITE_ARB);
+    state.depthMask(true);
+}
+
+void CParticleSystem::renderQuads() {
+    if (particles.empty() || texture == 0) return;
+    // The camera's right and up axes in world space: the first two rows of
+    // the view rotation.
+    GLfloat m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    const CVector3 right(m[0], m[4], m[8]);
+    const CVector3 up(m[1], m[5], m[9]);
+
+    GLState state(GLState::KEEP);
+    state.activeTexture(GL_TEXTURE0_ARB);
+    state.textureEnvMode(GL_MODULATE);
+    state.depthMask(false);
+    state.enable(GL_BLEND);
+    state.blendFunc(GL_SRC_ALPHA, alphaBlend ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+    state.enable(GL_TEXTURE_2D);
+    state.bindTexture2D(texture);
+
+    glBegin(GL_QUADS);
+    for (CParticle& particle : particles) {
+        if (stepParticle(particle)) particle.drawQuad(right, up);
+    }
+    glEnd();
+
+    state.depthMask(true);
+    state.disable(GL_BLEND);
+}
 
 void CParticleSystem::setWind(float x, float y, float z) {
     wind.x = x;

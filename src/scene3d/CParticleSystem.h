@@ -59,6 +59,8 @@ private:
                          bool blend, const std::string& textureFile);
     // Position, velocity, life and colour of a new or re-emitted particle.
     void spawn(CParticle& particle, float red, float green, float blue, float alpha);
+    // Respawns a spent particle, then moves it one frame; true while it lives.
+    bool stepParticle(CParticle& particle);
 
     // A deque keeps particle addresses stable when a later init appends.
     std::deque<CParticle> particles;

@@ -1,0 +1,171 @@
+#include "scene3d/CRainParticlesystem.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "core/CRandom.h"
+#include "core/CUtils.h"
+#include "core/EngineGlobals.h"
+#include "render/CShader.h"
+#include "render/CShaderManager.h"
+#include "render/GLState.h"
+
+namespace {
+// ((r mod (max - min)) + min + 1) / divisor, or min itself for equal bounds.
+// Reversed bounds are swapped; a zero divisor leaves the value undivided.
+float randomSpread(int32_t min, int32_t max, float divisor) {
+    if (min == max) return static_cast<float>(min);
+    if (min > max) std::swap(min, max);
+    const uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(max) - min);
+    const int64_t value = static_cast<int64_t>(CRandom::next() % span) + min + 1;
+    return divisor == 0.0f ? static_cast<float>(value) : static_cast<float>(value) / divisor;
+}
+
+// The colour-with-texture program, when one was built.
+CShader* rainShader() {
+    if (!shaderManager) return nullptr;
+    CShader** slot = shaderManager->getShader(SHADER_COLOR_WITH_TEXTURE);
+    if (!slot || !*slot || (*slot)->getProgram() == 0) return nullptr;
+    return *slot;
+}
+}
+
+CRainParticlesystem::CRainParticlesystem()
+    : position(0, 0, 0),
+      velocity(0, 0, 0),
+      size(0.1f, 2.0f, 0.1f),
+      red(1.0f),
+      green(1.0f),
+      blue(1.0f),
+      alpha(0.5f),
+      gravity(0, 0, 0),
+      wind(0, 0, 0),
+      top(30.0f),
+      bottom(0.0f),
+      modelview{},
+      texture(0),
+      spreadMin{0, 0, 0},
+      spreadMax{0, 0, 0},
+      spreadDivisor{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN(),
+                    std::numeric_limits<float>::quiet_NaN()} {}
+
+CRainParticlesystem::~CRainParticlesystem() {
+    if (texture) glDeleteTextures(1, &texture);
+}
+
+void CRainParticlesystem::init(int count, float t, float b, const std::string& textureFile) {
+    top = t;
+    bottom = b;
+    // Drops start at a whole-unit height above the bottom of the band.
+    const long band = std::lround(top != bottom ? top - bottom : top);
+    for (int i = 0; i < count; ++i) {
+        const float x = randomSpread(spreadMin[0], spreadMax[0], spreadDivisor[0]);
+        const float z = randomSpread(spreadMin[2], spreadMax[2], spreadDivisor[2]);
+        // An empty or upside-down band has no heights to pick from.
+        const float y = band > 0 ? bottom + static_cast<float>(CRandom::next() % static_cast<uint32_t>(band)) + 1.0f
+                                 : bottom;
+        particles.emplace_back();
+        CParticle& drop = particles.back();
+        drop.setPosition(position.x + x, position.y + y, position.z + z);
+        drop.setVelocity(velocity.x, velocity.y, velocity.z);
+        drop.setColor(red, green, blue, alpha);
+        drop.setSize(size);
+    }
+    // A later init replaces the texture; the old name has no other owner.
+    const GLuint previous = texture;
+    texture = utils ? utils->loadTexture(textureFile) : 0;
+    if (previous && previous != texture) glDeleteTextures(1, &previous);
+}
+
+void CRainParticlesystem::render() {
+    // Nothing to show without drops or an image: leave the state alone.
+    if (particles.empty() || texture == 0) return;
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    const CVector3 right(modelview[0], modelview[4], modelview[8]);
+    const CVector3 up(modelview[1], modelview[5], modelview[9]);
+
+    GLState state(GLState::KEEP);
+    state.activeTexture(GL_TEXTURE0_ARB);
+    state.textureEnvMode(GL_MODULATE);
+    state.depthMask(false);
+    state.enable(GL_BLEND);
+    state.blendFunc(GL_SRC_ALPHA, GL_ONE);
+    state.enable(GL_TEXTURE_2D);
+    state.bindTexture2D(texture);
+    CShader* shader = rainShader();
+    if (shader) shader->bind();
+
+    glBegin(GL_QUADS);
+    for (CParticle& drop : particles) {
+        CVector3& p = drop.getPosition();
+        // Carried up by as far as it fell through the bottom, so the
+        // spacing of the drops survives the wrap.
+        if (p.y <= bottom) p.y = position.y + top - std::fabs(bottom - p.y);
+        drop.update(gravity, wind);
+        drop.drawQuad(right, up);
+    }
+    glEnd();
+
+    if (shader) shader->unbind();
+    state.depthMask(true);
+    state.disable(GL_BLEND);
+}
+
+void CRainParticlesystem::setPosition(float x, float y, float z) {
+    position.x = x;
+    position.y = y;
+    position.z = z;
+}
+
+void CRainParticlesystem::setSpreadX(int32_t min, int32_t max, float divisor) {
+    spreadMin[0] = min;
+    spreadMax[0] = max;
+    spreadDivisor[0] = divisor;
+}
+
+void CRainParticlesystem::setSpreadY(int32_t min, int32_t max, float divisor) {
+    spreadMin[1] = min;
+    spreadMax[1] = max;
+    spreadDivisor[1] = divisor;
+}
+
+void CRainParticlesystem::setSpreadZ(int32_t min, int32_t max, float divisor) {
+    spreadMin[2] = min;
+    spreadMax[2] = max;
+    spreadDivisor[2] = divisor;
+}
+
+void CRainParticlesystem::setColorAGBR(float a, float g, float b, float r) {
+    alpha = a;
+    green = g;
+    blue = b;
+    red = r;
+}
+
+void CRainParticlesystem::setColor(float r, float g, float b, float a) {
+    red = r;
+    green = g;
+    blue = b;
+    alpha = a;
+}
+
+void CRainParticlesystem::setVelocity(float x, float y, float z) {
+    velocity.x = x;
+    velocity.y = y;
+    velocity.z = z;
+}
+
+void CRainParticlesystem::setSize(float x, float y, float z) {
+    size.x = x;
+    size.y = y;
+    size.z = z;
+}
+
+void CRainParticlesystem::setWind(float x, float y, float z) {
+    wind.x = x;
+    wind.y = y;
+    wind.z = z;
+}
+
+CVector3& CRainParticlesystem::getWind() { return wind; }

@@ -1,0 +1,59 @@
+#ifndef MARTEN_CSKYDOME_H
+#define MARTEN_CSKYDOME_H
+
+#include <string>
+#include <vector>
+
+#include "platform/GL.h"
+#include "Basic/CVector3.h"
+
+// A textured hemisphere around a point (normally the camera), turning slowly
+// about the vertical axis. Generated once into two buffer objects and drawn
+// as one triangle strip.
+class CSkyDome {
+public:
+    CSkyDome();
+    ~CSkyDome();
+    CSkyDome(const CSkyDome&) = delete;
+    CSkyDome& operator=(const CSkyDome&) = delete;
+
+    // Angular steps in degrees; the pole is on +z until draw turns it up.
+    void generate(float dTheta, float dPhi, float radius, const std::string& textureFile);
+    // Divides the three floats by their length, in place.
+    void normalizeVertex(float* v);
+    // Spherical texture coordinates of the unit vector v into texCoords.
+    void computeTexCoord(const float* v, int uIndex, int vIndex);
+    void draw();
+    // Frees the geometry, its buffer objects and the texture.
+    void release();
+    void setPosition(const CVector3& p);
+    void setPosition(float x, float y, float z);
+    // Degrees per second.
+    void setRotationSpeed(float speed);
+    float getRotationSpeed() const;
+
+    int getVertexCount() const { return vertexCount; }
+    // x, y, z per vertex, in emission order.
+    const std::vector<float>& getVertices() const { return vertices; }
+    // u, v per vertex.
+    const std::vector<float>& getTexCoords() const { return texCoords; }
+    // Current turn about the vertical axis, degrees.
+    float getAngle() const { return angle; }
+    GLuint getTexture() const { return texture; }
+    GLuint getVertexBuffer() const { return vertexBuffer; }
+    GLuint getTexCoordBuffer() const { return texCoordBuffer; }
+
+private:
+    float degToRad;
+    std::vector<float> vertices;
+    std::vector<float> texCoords;
+    int vertexCount;
+    float angle;
+    CVector3 position;
+    float rotationSpeed;
+    GLuint texture;
+    GLuint vertexBuffer;
+    GLuint texCoordBuffer;
+};
+
+#endif
