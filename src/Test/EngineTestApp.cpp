@@ -83,10 +83,11 @@ void EngineTestApp::init() {
 
     initConsole();
 
-    // A fountain between the two figures: slow sparks rising a few units a
-    // second and fading over one to six seconds, added up where they overlap.
+    // Sparks rising a few units a second beyond the far edge of the ground,
+    // against the dark sky, fading over one to six seconds; they add up where
+    // they overlap.
     particleSystem = std::make_unique<CParticleSystem>();
-    particleSystem->setPosition(0, 12, 20);
+    particleSystem->setPosition(60, 0, -170);
     particleSystem->setSpreadX(-80, 80, 10);
     particleSystem->setSpreadZ(-80, 80, 10);
     particleSystem->setVelocityY(200, 1500, 100);

@@ -56,6 +56,14 @@ TEST(EngineTestApp, ShowsTheModelsTheInformationWindowAndTheVertexCount) {
     EXPECT_GT(shot.brightness(300, 400), 600);
     const unsigned char* cross = &shot.pixels[(static_cast<size_t>(450) * 800 + 638) * shot.channels];
     EXPECT_GT(cross[0], 2 * cross[1]) << "no knight";
+    // The sparks: orange points against the dark sky beyond the ground.
+    int sparks = 0;
+    for (int x = 500; x < 700; ++x)
+        for (int y = 0; y < 100; ++y) {
+            const unsigned char* px = &shot.pixels[(static_cast<size_t>(y) * 800 + x) * shot.channels];
+            sparks += px[0] > 120 && px[0] > px[2] + 60;
+        }
+    EXPECT_GT(sparks, 30) << "no particles";
 }
 
 TEST(EngineTestApp, HoldingLeftMovesTheLightAndTheShadow) {
