@@ -13,8 +13,10 @@
 namespace {
 bool muted = false;
 
-// SDL picks its audio driver from SDL_AUDIODRIVER when the audio subsystem
-// starts, and offers the dummy driver only when that names it.
+// A muted run opens no sound card. SDL picks its audio driver from
+// SDL_AUDIODRIVER when the audio subsystem starts, and offers the silent
+// dummy driver only when that names it: name it for the start, then put the
+// user's choice back.
 void startAudio() {
     if (!muted) {
         SDL_Init(SDL_INIT_AUDIO);
@@ -32,8 +34,6 @@ void startAudio() {
 }
 
 void CSoundManager::setMuted(bool on) { muted = on; }
-
-bool CSoundManager::isMuted() { return muted; }
 
 CSoundManager::CSoundManager() {
     startAudio();

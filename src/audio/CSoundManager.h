@@ -31,7 +31,6 @@ public:
     // A muted engine never opens a sound card: managers created while it is
     // set play into SDL's silent dummy output, so sounds still load and play.
     static void setMuted(bool on);
-    static bool isMuted();
 
 private:
     std::vector<CSound*> sounds;
