@@ -4,6 +4,7 @@
 
 #include "GUI/CCheckBox.h"
 #include "GUI/CWindow.h"
+#include "audio/CSoundManager.h"
 #include "core/CLogger.h"
 #include "core/CUtils.h"
 #include "engine/Engine.h"
@@ -18,6 +19,8 @@ testGui::testGui() : wasDragging(false) {}
 void testGui::init() {
     DemoSetup::common();
     sample.initMainMenu();
+    clickIndex = static_cast<unsigned int>(soundManager->getSoundCount());
+    clickLoaded = click.load("Data/Sound/click.wav");
     // The texture loader leaves its last line open; the GUI reports start on a fresh one.
     std::printf("\n");
 }
@@ -44,6 +47,7 @@ void testGui::reportGuiEvents() {
         }
     } else if (clicked != -1) {
         logger->log(utils->format("Button %d clicked", clicked), true);
+        if (clickLoaded) soundManager->playSound(clickIndex, 0);
     }
 
     CWindow* window = sample.getWindow();

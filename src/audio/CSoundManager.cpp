@@ -2,14 +2,41 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "audio/CMusic.h"
 #include "audio/CSound.h"
 #include "platform/SDL.h"
 #include <SDL/SDL_mixer.h>
 
-CSoundManager::CSoundManager() {
+namespace {
+bool muted = false;
+
+// A muted run opens no sound card. SDL picks its audio driver from
+// SDL_AUDIODRIVER when the audio subsystem starts, and offers the silent
+// dummy driver only when that names it: name it for the start, then put the
+// user's choice back.
+void startAudio() {
+    if (!muted) {
+        SDL_Init(SDL_INIT_AUDIO);
+        return;
+    }
+    const char* chosen = std::getenv("SDL_AUDIODRIVER");
+    const bool hadChoice = chosen != nullptr;
+    const std::string previous = hadChoice ? chosen : "";
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     SDL_Init(SDL_INIT_AUDIO);
+    if (hadChoice) setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+}
+}
+
+void CSoundManager::setMuted(bool on) { muted = on; }
+
+CSoundManager::CSoundManager() {
+    startAudio();
     if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 4096) != 0) {
         std::printf("Unable to open audio!");
         // Video is initialised later, from scratch, so the window still opens.

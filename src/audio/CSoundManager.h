@@ -25,6 +25,12 @@ public:
     void playSound(unsigned int index, int loops);
 
     bool isAudioOpen() const { return audioOpen; }
+    int getSoundCount() const { return static_cast<int>(sounds.size()); }
+    int getMusicCount() const { return static_cast<int>(musics.size()); }
+
+    // A muted engine never opens a sound card: managers created while it is
+    // set play into SDL's silent dummy output, so sounds still load and play.
+    static void setMuted(bool on);
 
 private:
     std::vector<CSound*> sounds;

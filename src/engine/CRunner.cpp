@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "audio/CSoundManager.h"
 #include "image/PngWriter.h"
 #include "input/CEventManager.h"
 #include "input/CInputRecording.h"
@@ -98,6 +99,7 @@ std::string CRunner::usage() {
            "  --seed N           seed the engine's random generator\n"
            "  --record FILE      write every input event, with its frame, to FILE\n"
            "  --replay FILE      feed the input of a recording instead of the real one\n"
+           "  --mute             open no sound card; sounds play silently\n"
            "  --help             show this help\n";
 }
 
@@ -149,6 +151,8 @@ RunOptions CRunner::parse(const std::vector<std::string>& args) {
         } else if (a == "--replay") {
             if (!value(v) || v.empty()) return error("--replay needs a file name");
             o.replay = v;
+        } else if (a == "--mute") {
+            o.mute = true;
         } else {
             return error("unknown option '" + a + "' (see --help)");
         }
@@ -245,6 +249,7 @@ void CRunner::configure(const RunOptions& options) {
     framesDone = 0;
     lastFrame.clear();
     CTickSource::setFixedStep(options.fixedStep);
+    CSoundManager::setMuted(options.mute);
     CTickSource::setTicks(0);
     if (options.hasSeed) CRandom::seed(options.seed);
     else CRandom::seedFromClock();

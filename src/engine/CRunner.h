@@ -20,6 +20,7 @@ struct RunOptions {
     bool hasFixedStep = false;  // --fixed-step was given
     std::string record;         // file to record the input into
     std::string replay;         // file to replay the input from
+    bool mute = false;          // no sound card: audio goes to SDL's silent output
 };
 
 // What the runner adds around an application: frame limit, screenshot of

@@ -11,8 +11,8 @@
 namespace {
 
 // The console output of a normal start up to the loading of the default font.
-// The sound manager may add its own words inside its line when no audio
-// device exists; the three hardware lines vary with the driver.
+// Tests run on SDL's dummy audio driver, so the sound manager's line is
+// plain; the three hardware lines vary with the driver.
 std::string expectedStartRegex() {
     std::string r = R"(^
 Marten Engine version 0\.03\.\.\.
@@ -24,7 +24,7 @@ Initialize Font Manager\.\.\.done\.
 Initialize Texture Manager\.\.\.done\.
 Initialize Event Manager\.\.\.done\.
 Initialize Window Manager\.\.\.done\.
-Initialize Sound Manager\.\.\.(Unable to open audio!)?done\.
+Initialize Sound Manager\.\.\.done\.
 Initialize the Camera\.\.\.done\.
 Initialize Camera Manager\.\.\.done\.
 Initialize Shader Manager\.\.\.done\.

@@ -14,11 +14,12 @@ TEST(RunnerOptions, DefaultsRunTheParticleDemoUntilQuit) {
     EXPECT_TRUE(o.screenshot.empty());
     EXPECT_EQ(o.fixedStep, 0u);
     EXPECT_FALSE(o.hasSeed);
+    EXPECT_FALSE(o.mute);
 }
 
 TEST(RunnerOptions, AllOptionsTogether) {
     const RunOptions o = parse({"--app", "parallax", "--frames", "60", "--screenshot", "/tmp/a.png",
-                                "--fixed-step", "20", "--seed", "4294967295"});
+                                "--fixed-step", "20", "--seed", "4294967295", "--mute"});
     EXPECT_EQ(o.action, RunOptions::Action::Run);
     EXPECT_EQ(o.app, "parallax");
     EXPECT_EQ(o.frames, 60);
@@ -26,6 +27,7 @@ TEST(RunnerOptions, AllOptionsTogether) {
     EXPECT_EQ(o.fixedStep, 20u);
     EXPECT_TRUE(o.hasSeed);
     EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_TRUE(o.mute);
     EXPECT_EQ(parse({"--list-apps"}).action, RunOptions::Action::ListApps);
     EXPECT_EQ(parse({"--help"}).action, RunOptions::Action::Help);
 }

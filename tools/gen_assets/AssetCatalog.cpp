@@ -12,6 +12,7 @@
 #include "LogoArt.h"
 #include "ModelArt.h"
 #include "SkyArt.h"
+#include "SoundArt.h"
 
 namespace {
 
@@ -132,4 +133,7 @@ AssetCatalog::AssetCatalog(const FontSet& fonts) {
         {C::opaque(), C::seamLeftRight(0, 1, 3.0f)});
 
     addModels();
+
+    // The GUI click and a music track.
+    for (DataFile& file : SoundArt::files()) files.push_back(std::move(file));
 }
