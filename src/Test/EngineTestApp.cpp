@@ -1,5 +1,8 @@
 #include "Test/EngineTestApp.h"
 
+#include "audio/CMusic.h"
+#include "audio/CSoundManager.h"
+
 #include "AppCommon/DemoSetup.h"
 #include "AppCommon/MainMenuSample.h"
 #include "GUI/CWindow.h"
@@ -104,6 +107,12 @@ void EngineTestApp::init() {
     rain->setVelocity(0, -80, 0);
     rain->setWind(4, 0, 0);
     rain->init(300, 150, 0, "Data/Particle/rain.png");
+
+    music = std::make_unique<CMusic>();
+    if (music->load("Data/Music/theme.wav")) {
+        soundManager->addMusic(music.get());
+        soundManager->playMusic(static_cast<unsigned int>(soundManager->getMusicCount() - 1), -1);
+    }
 }
 
 void EngineTestApp::initConsole() {

@@ -21,7 +21,8 @@ class MainMenuSample;
 // MD2 creature and the 3DS knight under one light with the shadow map, their
 // bounding boxes, an information window, the vertex counter and point-sprite
 // particles. Arrows move the light, W/A/S/D and the mouse the camera; SPACE
-// shows the shadow volumes, Q switches wireframe, Escape quits.
+// shows the shadow volumes, Q switches wireframe, Escape quits. The generated
+// music track loops in the background.
 class EngineTestApp : public cApp {
 public:
     EngineTestApp();
@@ -57,6 +58,8 @@ private:
     std::unique_ptr<C3DGameObject> hobgoblin;
     std::unique_ptr<CRainParticlesystem> rain;
     std::string vertexText;
+    // The background music, looped while the test bed runs.
+    std::unique_ptr<CMusic> music;
 };
 
 #endif

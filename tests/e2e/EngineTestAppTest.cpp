@@ -99,7 +99,8 @@ TEST(EngineTestApp, WithNoDataItStillRunsAndEscapeEndsIt) {
     EXPECT_EQ(p.run({"--app", "engine-test", "--replay", p.dir() + "/input.txt", "--fixed-step", "20"}), 0)
         << p.errors();
     for (const char* line : {"Data/TModel/plane_new.xml", "Data/Models/MD2/tris.md2", "Data/Models/crusader.3ds",
-                             "Data/SkyDome/clouds2.png", "Data/Particle/particle.png", "Data/Particle/rain.png"})
+                             "Data/SkyDome/clouds2.png", "Data/Particle/particle.png", "Data/Particle/rain.png",
+                             "Failed to load music: Data/Music/theme.wav"})
         EXPECT_NE(p.output().find(line), std::string::npos) << line << " is not reported";
     EXPECT_NE(p.log().find("Logger stopped..."), std::string::npos);
 }
