@@ -1,10 +1,12 @@
 #include "image/BmpDecoder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "image/FileBytes.h"
 #include "image/Format.h"
+#include "image/RedBlueSwap.h"
 
 using namespace bmp;
 
@@ -58,31 +60,29 @@ void decodeUncompressed(const uint8_t* pixels, size_t stride, int bitCount, cons
                         PixelWriter& writer, int width, int height) {
     for (int r = 0; r < height; ++r) {
         const uint8_t* in = pixels + static_cast<size_t>(r) * stride;
-        for (int x = 0; x < width; ++x) {
-            uint8_t rgb[3];
-            switch (bitCount) {
-            case 1: {
-                const int index = (in[x >> 3] >> (7 - (x & 7))) & 1;
-                std::copy(palette.rgb[index], palette.rgb[index] + 3, rgb);
-                break;
+        uint8_t* out = writer.row(r);
+        switch (bitCount) {
+        case 1:
+            for (int x = 0; x < width; ++x, out += 3)
+                std::memcpy(out, palette.rgb[(in[x >> 3] >> (7 - (x & 7))) & 1], 3);
+            break;
+        case 4:
+            for (int x = 0; x < width; ++x, out += 3)
+                std::memcpy(out, palette.rgb[(x & 1) ? (in[x >> 1] & 0x0f) : (in[x >> 1] >> 4)], 3);
+            break;
+        case 8:
+            for (int x = 0; x < width; ++x, out += 3) std::memcpy(out, palette.rgb[in[x]], 3);
+            break;
+        case 24:  // blue, green, red
+            swapRedBlue24(out, in, static_cast<size_t>(width));
+            break;
+        default:  // 32: blue, green, red and a byte left unused
+            for (int x = 0; x < width; ++x, in += 4, out += 3) {
+                out[0] = in[2];
+                out[1] = in[1];
+                out[2] = in[0];
             }
-            case 4: {
-                const int index = (x & 1) ? (in[x >> 1] & 0x0f) : (in[x >> 1] >> 4);
-                std::copy(palette.rgb[index], palette.rgb[index] + 3, rgb);
-                break;
-            }
-            case 8:
-                std::copy(palette.rgb[in[x]], palette.rgb[in[x]] + 3, rgb);
-                break;
-            default: {  // 24 and 32: blue, green, red (and one byte more)
-                const uint8_t* p = in + static_cast<size_t>(x) * (bitCount / 8);
-                rgb[0] = p[2];
-                rgb[1] = p[1];
-                rgb[2] = p[0];
-                break;
-            }
-            }
-            writer.put(x, r, rgb);
+            break;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "image/PcxDecoder.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "image/FileBytes.h"
@@ -38,7 +40,9 @@ bool expand(const uint8_t* in, size_t size, bool encoded, std::vector<uint8_t>& 
         }
         if (at >= size) return false;
         const uint8_t value = in[at++];
-        for (size_t n = b & 0x3f; n > 0 && filled < out.size(); --n) out[filled++] = value;
+        const size_t n = std::min<size_t>(b & 0x3f, out.size() - filled);
+        std::memset(&out[filled], value, n);
+        filled += n;
     }
     return true;
 }
@@ -125,26 +129,25 @@ DecodedImage decodePCX(const uint8_t* data, size_t size, const std::string& path
         const uint8_t* line = &lines[static_cast<size_t>(y) * lineBytes];
         // Line y of the file is row height - 1 - y: bottom row first for OpenGL.
         uint8_t* out = &image.pixels[static_cast<size_t>(image.height - 1 - y) * static_cast<size_t>(width) * 3];
-        for (int x = 0; x < image.width; ++x, out += 3) {
-            if (bits == 24) {
+        if (bits == 24) {
+            for (int x = 0; x < image.width; ++x, out += 3) {
                 out[0] = line[x];
                 out[1] = line[bytesPerLine + x];
                 out[2] = line[2 * bytesPerLine + x];
-                continue;
             }
-            int index = 0;
-            if (bitsPerPixel == 8) {
-                index = line[x];
-            } else if (bitsPerPixel == 4) {
-                index = (x & 1) ? (line[x >> 1] & 0x0f) : (line[x >> 1] >> 4);
-            } else {
+        } else if (bitsPerPixel == 8) {
+            for (int x = 0; x < image.width; ++x, out += 3) std::memcpy(out, palette[line[x]], 3);
+        } else if (bitsPerPixel == 4) {
+            for (int x = 0; x < image.width; ++x, out += 3)
+                std::memcpy(out, palette[(x & 1) ? (line[x >> 1] & 0x0f) : (line[x >> 1] >> 4)], 3);
+        } else {
+            for (int x = 0; x < image.width; ++x, out += 3) {
                 // One bit per plane: plane k gives bit k of the colour index.
+                int index = 0;
                 for (int k = 0; k < planes; ++k)
                     index |= ((line[k * bytesPerLine + (x >> 3)] >> (7 - (x & 7))) & 1) << k;
+                std::memcpy(out, palette[index], 3);
             }
-            out[0] = palette[index][0];
-            out[1] = palette[index][1];
-            out[2] = palette[index][2];
         }
     }
     return image;

@@ -6,6 +6,7 @@
 
 #include "image/FileBytes.h"
 #include "image/Format.h"
+#include "image/RedBlueSwap.h"
 
 const uint8_t kTGAUncompressedPattern[kTGAPatternSize] = {0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const uint8_t kTGACompressedPattern[kTGAPatternSize] = {0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -24,13 +25,14 @@ DecodedImage failure(const char* format, const std::string& name) {
     return image;
 }
 
-// Stores one file pixel (B, G, R(, A)) as R, G, B(, A).
-void appendSwapped(std::vector<uint8_t>& out, const uint8_t* pixel, size_t bytesPerPixel) {
-    out.push_back(pixel[2]);
-    out.push_back(pixel[1]);
-    out.push_back(pixel[0]);
-    if (bytesPerPixel == 4) out.push_back(pixel[3]);
+void swapRedBlue(uint8_t* out, const uint8_t* in, size_t pixels, size_t bytesPerPixel) {
+    if (bytesPerPixel == 4) swapRedBlue32(out, in, pixels);
+    else swapRedBlue24(out, in, pixels);
 }
+
+// Pixels converted per step of a raw picture: the step's bytes stay in
+// cache between the clearing that grows the vector and the conversion.
+constexpr size_t kPixelsPerStep = 8192;
 
 }  // namespace
 
@@ -74,33 +76,48 @@ DecodedImage decodeTGAPixels(const uint8_t* data, size_t size, const std::string
     if (!compressed) {
         if (size - at < imageSize) return failure("Could not read image data: %.*s", name);
         image.pixels.reserve(imageSize);
-        for (size_t i = 0; i < pixelCount; ++i, at += bytesPerPixel) appendSwapped(image.pixels, data + at, bytesPerPixel);
+        for (size_t done = 0; done < pixelCount; done += kPixelsPerStep) {
+            const size_t pixels = std::min(kPixelsPerStep, pixelCount - done);
+            image.pixels.resize((done + pixels) * bytesPerPixel);
+            swapRedBlue(image.pixels.data() + done * bytesPerPixel, data + at + done * bytesPerPixel, pixels,
+                        bytesPerPixel);
+        }
     } else {
-        // Never reserve more than the remaining bytes could encode: a packet of
-        // 1 + bytesPerPixel bytes yields at most 128 pixels.
+        // Never allocate more than the remaining bytes could encode: a packet of
+        // 1 + bytesPerPixel bytes yields at most 128 pixels, so the pixels any
+        // run of packets can give fit.
         const size_t encodable = (size - at) / (1 + bytesPerPixel) * 128;
-        image.pixels.reserve(std::min(pixelCount, encodable) * bytesPerPixel);
+        image.pixels.resize(std::min(pixelCount, encodable) * bytesPerPixel);
+        uint8_t* out = image.pixels.data();
         size_t currentPixel = 0;
         while (currentPixel < pixelCount) {
             if (at >= size) return failure("Could not read RLE header: %.*s", name);
             const uint8_t packet = data[at++];
+            const size_t room = pixelCount - currentPixel;
             if (packet < 128) {
-                for (unsigned i = 0; i <= packet; ++i) {
-                    if (currentPixel >= pixelCount) return failure("Too many pixels read: %.*s", name);
-                    if (size - at < bytesPerPixel) return failure("Could not read image data: %.*s", name);
-                    appendSwapped(image.pixels, data + at, bytesPerPixel);
-                    at += bytesPerPixel;
-                    ++currentPixel;
-                }
+                // Raw packet: the file's pixels one after another. Whichever
+                // runs out first, the picture or the file, is the fault.
+                const size_t count = packet + 1u;
+                const size_t present = (size - at) / bytesPerPixel;
+                if (count > room && room <= present) return failure("Too many pixels read: %.*s", name);
+                if (count > present) return failure("Could not read image data: %.*s", name);
+                swapRedBlue(out, data + at, count, bytesPerPixel);
+                at += count * bytesPerPixel;
+                out += count * bytesPerPixel;
+                currentPixel += count;
             } else {
+                // Run packet: one pixel repeated.
                 if (size - at < bytesPerPixel) return failure("Could not read from file: %.*s", name);
-                const uint8_t* pixel = data + at;
+                const size_t count = packet - 127u;
+                if (count > room) return failure("Too many pixels read: %.*s", name);
+                uint8_t pixel[4];
+                swapRedBlue(pixel, data + at, 1, bytesPerPixel);
                 at += bytesPerPixel;
-                for (unsigned i = 0; i < packet - 127u; ++i) {
-                    if (currentPixel >= pixelCount) return failure("Too many pixels read: %.*s", name);
-                    appendSwapped(image.pixels, pixel, bytesPerPixel);
-                    ++currentPixel;
-                }
+                if (bytesPerPixel == 4)
+                    for (size_t i = 0; i < count; ++i, out += 4) std::memcpy(out, pixel, 4);
+                else
+                    for (size_t i = 0; i < count; ++i, out += 3) std::memcpy(out, pixel, 3);
+                currentPixel += count;
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -325,6 +326,39 @@ TEST(BmpDecoder, RleEscapesAndClipping) {
     EXPECT_EQ(texel(3, 2), black);
 }
 
+// Every width around the row conversions' steps (a few pixels at a time),
+// at every uncompressed depth, against the bytes read one pixel at a time.
+TEST(BmpDecoder, EveryWidthMatchesReadingEachPixel) {
+    std::mt19937 random(5);
+    std::vector<uint32_t> palette;
+    for (int i = 0; i < 256; ++i) palette.push_back(static_cast<uint32_t>(random()) & 0xffffff);
+    for (const int bits : {1, 4, 8, 24, 32})
+        for (int width = 1; width <= 13; ++width) {
+            SCOPED_TRACE(std::to_string(bits) + " bits, width " + std::to_string(width));
+            const int height = 2;
+            const size_t stride = (static_cast<size_t>(width) * bits + 31) / 32 * 4;
+            Bytes rows(stride * height);
+            for (uint8_t& b : rows) b = static_cast<uint8_t>(random());
+            const std::vector<uint32_t> entries(palette.begin(), palette.begin() + (bits <= 8 ? (1 << bits) : 0));
+            const Bytes file = makeBmp(width, height, bits, bmp::BMP_BI_RGB, entries, rows);
+            Bytes expected;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const uint8_t* row = &rows[y * stride];
+                    uint32_t bgr = 0;
+                    if (bits == 1) bgr = entries[(row[x / 8] >> (7 - x % 8)) & 1];
+                    else if (bits == 4) bgr = entries[(row[x / 2] >> (x % 2 ? 0 : 4)) & 15];
+                    else if (bits == 8) bgr = entries[row[x]];
+                    else bgr = row[x * bits / 8] | (row[x * bits / 8 + 1] << 8) | (row[x * bits / 8 + 2] << 16);
+                    expected.insert(expected.end(), {static_cast<uint8_t>(bgr >> 16), static_cast<uint8_t>(bgr >> 8),
+                                                     static_cast<uint8_t>(bgr)});
+                }
+            const DecodedImage image = decodeBMP(file.data(), file.size(), "widths");
+            ASSERT_TRUE(image.error.empty()) << image.error;
+            EXPECT_EQ(image.pixels, expected);
+        }
+}
+
 // Bit fields and unknown depths are reported and the picture stays black,
 // but their rows must still be in the file.
 TEST(BmpDecoder, UnsupportedKindsGiveBlackTexelsAndMessage) {
@@ -602,6 +636,48 @@ TEST(TgaDecoder, BluePixelAndRowOrderInBothEncodings) {
     EXPECT_EQ(image.channels, 4);
     EXPECT_EQ(image.pixels, (Bytes{0, 0, 0xff, 0x80, 0, 0, 0xff, 0x80}));
     EXPECT_FALSE(image.bottomRowFirst);
+}
+
+// Every width around the row conversions' steps, raw and run-length encoded
+// (raw and run packets mixed), against the pixels swapped one at a time.
+TEST(TgaDecoder, EveryWidthMatchesSwappingEachPixel) {
+    std::mt19937 random(3);
+    for (const uint8_t bpp : {24, 32})
+        for (unsigned width = 1; width <= 13; ++width) {
+            SCOPED_TRACE(std::to_string(bpp) + " bits, width " + std::to_string(width));
+            const size_t bytes = bpp / 8, count = width * 3;
+            Bytes raw, rle, expected;
+            auto pixel = [&](Bytes& file) {
+                Bytes p(bytes);
+                for (uint8_t& b : p) b = static_cast<uint8_t>(random());
+                file.insert(file.end(), p.begin(), p.end());
+                return Bytes{p[2], p[1], p[0], p[bytes - 1]};
+            };
+            for (size_t i = 0; i < count; ++i) {
+                const Bytes rgba = pixel(raw);
+                expected.insert(expected.end(), rgba.begin(), rgba.begin() + bytes);
+            }
+            Bytes rleExpected;
+            for (size_t done = 0; done < count;) {
+                const size_t n = std::min<size_t>(1 + random() % 9, count - done);
+                const bool run = random() & 1;
+                rle.push_back(static_cast<uint8_t>(run ? 127 + n : n - 1));
+                Bytes rgba;
+                for (size_t i = 0; i < n; ++i) {
+                    if (!run || i == 0) rgba = pixel(rle);
+                    rleExpected.insert(rleExpected.end(), rgba.begin(), rgba.begin() + bytes);
+                }
+                done += n;
+            }
+            const Bytes rawFile = concat(tgaHeader(2, width, 3, bpp), raw);
+            const Bytes rleFile = concat(tgaHeader(10, width, 3, bpp), rle);
+            const DecodedImage fromRaw = decodeTGA(rawFile.data(), rawFile.size(), "raw");
+            const DecodedImage fromRle = decodeTGA(rleFile.data(), rleFile.size(), "rle");
+            ASSERT_TRUE(fromRaw.error.empty()) << fromRaw.error;
+            ASSERT_TRUE(fromRle.error.empty()) << fromRle.error;
+            EXPECT_EQ(fromRaw.pixels, expected);
+            EXPECT_EQ(fromRle.pixels, rleExpected);
+        }
 }
 
 // The loader class prints its messages and keeps the fields it had read.
