@@ -484,6 +484,9 @@ std::string ImageSniffer::checkPCX(const uint8_t* bytes, size_t size) {
     if (!((bits == 1 && planes >= 1 && planes <= 4) || (bits == 8 && (planes == 1 || planes == 3))))
         return "PCX plane layout not supported";
     if (!sizeAcceptable(width, height)) return "PCX picture size out of range";
+    // SDL_image takes the line length for a signed number and sizes its line
+    // buffer from it.
+    if (lineBytes >= 0x8000) return "PCX line length out of range";
     if (static_cast<unsigned long long>(lineBytes) * 8 < static_cast<unsigned long long>(width) * bits)
         return "PCX lines too short for the picture's width";
 
