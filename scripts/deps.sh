@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the engine, its tools and its tests need,
-# skipping those already present.
+# skipping those already present. With --bench, also the peer libraries the
+# benchmarks compare with, and valgrind for instruction profiles.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ packages=(
   clang libclang-rt-14-dev
   doxygen pngquant
 )
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(libstb-dev libassimp-dev libirrlicht-dev libpugixml-dev libsfml-dev valgrind)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
