@@ -1,7 +1,8 @@
 // marten_fill_floor WIDTH HEIGHT LAYERS FRAMES [TEXTURE]
 // The fill floor: the least a frame of K full-window alpha-blended textured
 // quads can cost on this OpenGL. Each frame clears the window, draws LAYERS
-// quads covering it with one texture (SRC_ALPHA, ONE_MINUS_SRC_ALPHA, the
+// quads covering it with one texture (a fraction of a layer covers that
+// part of the window's height, as a half-high tile does) (SRC_ALPHA, ONE_MINUS_SRC_ALPHA, the
 // 2D applications' blending) and swaps; after FRAMES frames it prints the
 // frame statistics line. Nothing else: no depth buffer, no shader of its own,
 // no state changes between the quads.
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
     if (argc < 5 || argc > 6) return usage();
     const int width = std::atoi(argv[1]);
     const int height = std::atoi(argv[2]);
-    const int layers = std::atoi(argv[3]);
+    const double layers = std::atof(argv[3]);
     const long frames = std::atol(argv[4]);
     const std::string texture = argc > 5 ? argv[5] : "Data/scroll/Background01_big_alpha.png";
     if (width <= 0 || height <= 0 || layers < 0 || frames <= 0) return usage();
@@ -109,11 +110,12 @@ int main(int argc, char** argv) {
         if (quit) break;
         glClear(GL_COLOR_BUFFER_BIT);
         glBegin(GL_QUADS);
-        for (int layer = 0; layer < layers; ++layer) {
+        for (double left = layers; left > 0; left -= 1) {
+            const float part = left >= 1 ? 1.0f : static_cast<float>(left);
             glTexCoord2f(0, 0); glVertex2f(0, 0);
             glTexCoord2f(1, 0); glVertex2f(w, 0);
-            glTexCoord2f(1, 1); glVertex2f(w, h);
-            glTexCoord2f(0, 1); glVertex2f(0, h);
+            glTexCoord2f(1, part); glVertex2f(w, h * part);
+            glTexCoord2f(0, part); glVertex2f(0, h * part);
         }
         glEnd();
         SDL_GL_SwapBuffers();
