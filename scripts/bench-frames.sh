@@ -36,9 +36,11 @@ if [ "${1:-}" = "--callgrind" ]; then
   PROFILE_APP="${2:?--callgrind needs an application name}"
 fi
 
-# The caller may provide the X server; otherwise bring one up around this script.
+# The caller may provide the X server; otherwise bring one up around this
+# script, one that stays up between the programs (no reset when the last
+# client leaves, which a program opening its window then could run into).
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$BUILD" "$OUT" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$BUILD" "$OUT" "$@"
 fi
 
 MARTEN="$ROOT/marten"
@@ -100,12 +102,19 @@ median_ms() { awk '{ for (i = 1; i < NF; i++) if ($i == "median_ms") { print $(i
 measure() {
   local key="$1"; shift
   local report="$SCRATCH/$key.report"
-  rm -f "$report"
-  if ! MARTEN_FRAME_REPORT="$report" "$@" >"$SCRATCH/$key.console" 2>&1; then
+  local try
+  for try in 1 2 3; do
+    rm -f "$report"
+    MARTEN_FRAME_REPORT="$report" "$@" >"$SCRATCH/$key.console" 2>&1 && break
+    # A server that resets as the last window closes refuses the next for a moment.
+    if [ "$try" -lt 3 ] && grep -qiE "open (X11 )?display|Cannot open the window" "$SCRATCH/$key.console"; then
+      sleep 1
+      continue
+    fi
     echo "bench-frames: $key failed:" >&2
     tail -5 "$SCRATCH/$key.console" >&2
     exit 1
-  fi
+  done
   # The frame programs print the line; the engine writes it to the report.
   [ -s "$report" ] || grep '^frames ' "$SCRATCH/$key.console" >"$report" || true
   local value
