@@ -80,7 +80,8 @@ RUNS=3
 #   cogclash         1    the background tile on screen (1024x768; the second
 #                         lies right of the window)
 #   territory        0    the 600x600 board is an unblended glDrawPixels
-#   gui              0    one window of widgets
+#   gui              0.78 the menu window's picture, 1024x600 of the 1024x768
+#                         (its widgets are small)
 #   shadows, engine-test  3D scenes: no fill floor; the 60 fps budget instead
 # name              width height layers mode
 APPS="
@@ -89,7 +90,7 @@ simple-parallax     1024  768    2.5    2d
 parallax            1024  768    2      2d
 cogclash            1024  768    1      2d
 territory           1024  768    0      2d
-gui                 1024  768    0      2d
+gui                 1024  768    0.78   2d
 shadows             800   600    -      3d
 engine-test         800   600    -      3d
 "
