@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "audio/CSoundManager.h"
@@ -45,6 +46,44 @@ void reportRss(long pass) {
         std::fprintf(out, "pass %ld rss %ld\n", pass, kilobytes);
         std::fclose(out);
     }
+}
+
+// MARTEN_FRAME_REPORT=FILE: at the end of the run, one line with the wall
+// time of the frames: each whole pass of the main loop, from the end of one
+// buffer swap to the end of the next. Real time even under a fixed step,
+// which only drives the simulation clock.
+using FrameClock = std::chrono::steady_clock;
+std::string frameReport;
+FrameClock::time_point lastSwap;
+std::vector<double> frameMilliseconds;
+// The first frames load and warm up (shader compiles, texture uploads).
+const long warmUpFrames = 10;
+
+void writeFrameReport() {
+    if (frameReport.empty()) return;
+    std::vector<double> times = frameMilliseconds;
+    // A run too short to warm up still reports its later half.
+    const long skip = std::min(warmUpFrames, static_cast<long>(times.size()) / 2);
+    times.erase(times.begin(), times.begin() + skip);
+    double median = 0, mean = 0, p90 = 0, low = 0, high = 0;
+    if (!times.empty()) {
+        for (double t : times) mean += t;
+        mean /= static_cast<double>(times.size());
+        std::sort(times.begin(), times.end());
+        const size_t n = times.size();
+        median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+        p90 = times[std::min(n - 1, (n * 9) / 10)];
+        low = times.front();
+        high = times.back();
+    }
+    FILE* out = std::fopen(frameReport.c_str(), "w");
+    if (!out) {
+        std::fprintf(stderr, "marten: cannot write the frame report %s\n", frameReport.c_str());
+        return;
+    }
+    std::fprintf(out, "frames %ld measured %zu median_ms %.3f mean_ms %.3f p90_ms %.3f min_ms %.3f max_ms %.3f\n",
+                 framesDone, times.size(), median, mean, p90, low, high);
+    std::fclose(out);
 }
 
 void closeRecording() {
@@ -253,6 +292,11 @@ void CRunner::configure(const RunOptions& options) {
     CTickSource::setTicks(0);
     if (options.hasSeed) CRandom::seed(options.seed);
     else CRandom::seedFromClock();
+    const char* report = std::getenv("MARTEN_FRAME_REPORT");
+    frameReport = report ? report : "";
+    frameMilliseconds.clear();
+    if (!frameReport.empty())
+        frameMilliseconds.reserve(static_cast<size_t>(options.frames > 0 ? std::min(options.frames, 100000L) : 4096));
 }
 
 void CRunner::swapBuffers() {
@@ -260,6 +304,13 @@ void CRunner::swapBuffers() {
     // frame may turn out to be the last (the user can quit), so keep each.
     if (!active.screenshot.empty()) captureBackBuffer();
     SDL_GL_SwapBuffers();
+    if (!frameReport.empty()) {
+        // The first pass has no earlier swap to count from; it is warm-up anyway.
+        const FrameClock::time_point now = FrameClock::now();
+        if (framesDone > 0)
+            frameMilliseconds.push_back(std::chrono::duration<double, std::milli>(now - lastSwap).count());
+        lastSwap = now;
+    }
     ++framesDone;
     if (active.frames > 0 && framesDone >= active.frames && eventManager) eventManager->requestQuit();
 }
@@ -268,6 +319,7 @@ long CRunner::getFramesDone() { return framesDone; }
 
 bool CRunner::finish(std::string* message) {
     closeRecording();
+    writeFrameReport();
     if (active.screenshot.empty()) return true;
     if (lastFrame.empty()) {
         if (message) *message = "no frame was drawn, so no screenshot was saved";

@@ -24,7 +24,7 @@ struct RunOptions {
 };
 
 // What the runner adds around an application: frame limit, screenshot of
-// the last frame, fixed tick step and seed.
+// the last frame, fixed tick step and seed, frame-time report.
 class CRunner {
 public:
     static RunOptions parse(const std::vector<std::string>& args);
@@ -42,7 +42,10 @@ public:
     // it, and at the frame limit ends the run through the application's own
     // quit test.
     static void swapBuffers();
-    // Writes the screenshot, if one was asked for. False with a message on failure.
+    // Writes the screenshot, if one was asked for, and the frame-time report
+    // that MARTEN_FRAME_REPORT=FILE asks for (frame count, then the median,
+    // mean, 90th percentile, least and most milliseconds of a whole main-loop
+    // pass after the first frames). False with a message on failure.
     static bool finish(std::string* message);
 
     static long getFramesDone();
