@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# scripts/bench-frames.sh BUILD_DIR OUT_FILE [--callgrind APP]
+# scripts/bench-frames.sh BUILD_DIR OUT_FILE [--quick | --callgrind APP]
 #
 # Frame times of the applications against what a frame has to cost at least:
 # each application runs headless (--fixed-step 16 --seed 1 --mute, FRAMES
@@ -15,8 +15,8 @@
 # all of them alike). Prints and appends to OUT_FILE one line per comparison:
 #   compare frame <what>: ours <v> ms, <peer> <v> ms, ratio <ours/peer>
 # BUILD_DIR is a -DMARTEN_BENCHMARKS=ON build (Release for figures worth
-# quoting); `marten` is the binary that build wrote at the repository root.
-# FRAMES defaults to 300 (BENCH_FRAMES overrides it).
+# quoting), which keeps its own `marten`. FRAMES defaults to 300
+# (BENCH_FRAMES overrides it); --quick runs 120 frames once.
 #
 # --callgrind APP: instead, runs APP for 30 frames under callgrind and prints
 # the 15 functions with the most instructions. llvmpipe's compiled shaders
@@ -32,8 +32,11 @@ BUILD="$(cd "$1" && pwd)"
 OUT="$(realpath -m "$2")"
 shift 2
 PROFILE_APP=""
+QUICK=0
 if [ "${1:-}" = "--callgrind" ]; then
   PROFILE_APP="${2:?--callgrind needs an application name}"
+elif [ "${1:-}" = "--quick" ]; then
+  QUICK=1
 fi
 
 # The caller may provide the X server; otherwise bring one up around this
@@ -43,7 +46,7 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$BUILD" "$OUT" "$@"
 fi
 
-MARTEN="$ROOT/marten"
+MARTEN="$BUILD/marten"
 FRAMES_DIR="$BUILD/benchmarks/frames"
 for program in "$MARTEN" "$FRAMES_DIR/marten_fill_floor" "$FRAMES_DIR/marten_empty_app" \
                "$FRAMES_DIR/marten_sfml_parallax"; do
@@ -66,6 +69,7 @@ fi
 
 FRAMES="${BENCH_FRAMES:-300}"
 RUNS=3
+if [ "$QUICK" -eq 1 ]; then FRAMES=120; RUNS=1; fi
 
 # The applications. Window size from each one's setVideoMode (DemoSetup's
 # 1024 x 768 for the 2D demos, 800 x 600 for the 3D ones). LAYERS counts the
@@ -152,7 +156,7 @@ for run in $(seq "$RUNS"); do
       [ "$mode" = 3d ] && extra=(--3d)
       measure "empty-$size" "$FRAMES_DIR/marten_empty_app" "$width" "$height" "${extra[@]}" "${RUN_OPTIONS[@]}"
     fi
-    if [ "$layers" != "-" ] && [ -z "${floorDone[$width-$height-$layers]:-}" ]; then
+    if [ "$layers" != "-" ] && [ "$layers" != 0 ] && [ -z "${floorDone[$width-$height-$layers]:-}" ]; then
       floorDone[$width-$height-$layers]=1
       measure "floor-$width-$height-$layers" "$FRAMES_DIR/marten_fill_floor" "$width" "$height" "$layers" "$FRAMES" \
         "$FLOOR_TEXTURE"
@@ -164,7 +168,9 @@ done
 while read -r app width height layers mode; do
   [ -n "$app" ] || continue
   ours="$(result "app-$app")"
-  if [ "$layers" != "-" ]; then
+  # With no full-window layer, the floor is the clear and the swap: the
+  # empty application's line says that better.
+  if [ "$layers" != "-" ] && [ "$layers" != 0 ]; then
     compare "$app vs fill floor ($layers layers)" "$ours" "fill floor" "$(result "floor-$width-$height-$layers")"
   fi
   compare "$app vs empty app" "$ours" "empty app" "$(result "empty-${width}x${height}-$mode")"
