@@ -349,7 +349,13 @@ Bytes make3DS(int triangles) {
         quadsLeft -= quads;
         rowBase += rows;
     }
-    return Writer3DS::write({material}, meshes);
+    // Without the writer's minimal keyframer block (the last 14 bytes), on
+    // which Irrlicht's 3DS loader never returns; the primary chunk shrinks to match.
+    Bytes file = Writer3DS::write({material}, meshes);
+    file.resize(file.size() - 14);
+    const uint32_t length = static_cast<uint32_t>(file.size());
+    for (int i = 0; i < 4; ++i) file[2 + i] = static_cast<uint8_t>(length >> (8 * i));
+    return file;
 }
 
 Bytes makeMD2(int triangles) {

@@ -58,8 +58,21 @@ DecodedImage decodeOurs(Kind kind, const Bytes& f) {
     return DecodedImage();
 }
 
-SDL_Surface* imgLoad(const Bytes& f) {
-    return IMG_Load_RW(SDL_RWFromConstMem(f.data(), static_cast<int>(f.size())), 1);
+// As IMG_Load("name.tga") does: SDL_image finds TGA only by the file's
+// extension (the format has no signature), so the type is always given.
+const char* typeName(Kind kind) {
+    switch (kind) {
+    case Kind::TGA: return "TGA";
+    case Kind::BMP: return "BMP";
+    case Kind::PCX: return "PCX";
+    case Kind::PNG: break;
+    }
+    return "PNG";
+}
+
+SDL_Surface* imgLoad(const Bytes& f, Kind kind) {
+    return IMG_LoadTyped_RW(SDL_RWFromConstMem(f.data(), static_cast<int>(f.size())), 1,
+                            const_cast<char*>(typeName(kind)));
 }
 
 // What a program on SDL alone does to get packed rows: convert to 24- or
@@ -104,14 +117,15 @@ void runOurs(benchmark::State& state, const Case& c) {
     perPixel(state, probe.width, probe.height);
 }
 
-// Copying the decoded bytes into a fresh buffer, as a decoder must fill one.
+// Copying the decoded bytes into a fresh buffer (not zeroed first), as a
+// decoder must fill one.
 void runMemcpy(benchmark::State& state, const Case& c) {
     const DecodedImage probe = decodeOurs(c.kind, input(c));
     if (probe.empty()) return state.SkipWithError("ours refuses it");
     for (auto _ : state) {
-        std::vector<uint8_t> copy(probe.pixels.size());
-        std::memcpy(copy.data(), probe.pixels.data(), copy.size());
-        benchmark::DoNotOptimize(copy.data());
+        std::unique_ptr<uint8_t[]> copy(new uint8_t[probe.pixels.size()]);
+        std::memcpy(copy.get(), probe.pixels.data(), probe.pixels.size());
+        benchmark::DoNotOptimize(copy.get());
     }
     perPixel(state, probe.width, probe.height);
 }
@@ -133,13 +147,13 @@ void runStb(benchmark::State& state, const Case& c) {
 // SDL_image's load, then SDL's conversion to the packed rows the engine makes.
 void runSdl(benchmark::State& state, const Case& c) {
     const Bytes& f = input(c);
-    SDL_Surface* probe = imgLoad(f);
+    SDL_Surface* probe = imgLoad(f, c.kind);
     if (!probe) return state.SkipWithError((std::string("SDL_image refuses it: ") + IMG_GetError()).c_str());
     const int channels = c.kind == Kind::PNG ? decodeSurface(probe).channels : decodeOurs(c.kind, f).channels;
     const int w = probe->w, h = probe->h;
     SDL_FreeSurface(probe);
     for (auto _ : state) {
-        SDL_Surface* s = imgLoad(f);
+        SDL_Surface* s = imgLoad(f, c.kind);
         benchmark::DoNotOptimize(sdlPack(s, channels).data());
         SDL_FreeSurface(s);
     }
@@ -149,12 +163,12 @@ void runSdl(benchmark::State& state, const Case& c) {
 // SDL_image's load, then the engine's conversion (the engine's SDL_image route).
 void runOursViaSdl(benchmark::State& state, const Case& c) {
     const Bytes& f = input(c);
-    SDL_Surface* probe = imgLoad(f);
+    SDL_Surface* probe = imgLoad(f, c.kind);
     if (!probe) return state.SkipWithError((std::string("SDL_image refuses it: ") + IMG_GetError()).c_str());
     const int w = probe->w, h = probe->h;
     SDL_FreeSurface(probe);
     for (auto _ : state) {
-        SDL_Surface* s = imgLoad(f);
+        SDL_Surface* s = imgLoad(f, c.kind);
         benchmark::DoNotOptimize(decodeSurface(s).pixels.data());
         SDL_FreeSurface(s);
     }
@@ -166,7 +180,7 @@ void runImgLoad(benchmark::State& state, const Case& c) {
     const Bytes& f = input(c);
     int w = 0, h = 0;
     for (auto _ : state) {
-        SDL_Surface* s = imgLoad(f);
+        SDL_Surface* s = imgLoad(f, c.kind);
         if (!s) return state.SkipWithError("SDL_image refuses it");
         w = s->w;
         h = s->h;
@@ -177,7 +191,7 @@ void runImgLoad(benchmark::State& state, const Case& c) {
 
 // The engine's conversion alone, of the surface SDL_image loaded.
 void runConvertOnly(benchmark::State& state, const Case& c) {
-    SDL_Surface* s = imgLoad(input(c));
+    SDL_Surface* s = imgLoad(input(c), c.kind);
     if (!s) return state.SkipWithError("SDL_image refuses it");
     for (auto _ : state) benchmark::DoNotOptimize(decodeSurface(s).pixels.data());
     perPixel(state, s->w, s->h);

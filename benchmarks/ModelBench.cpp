@@ -9,7 +9,12 @@
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 #include <irrlicht.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <functional>
 #include <map>
@@ -148,13 +153,38 @@ int64_t readIrrlicht(irr::IrrlichtDevice* device, const Bytes& f, const std::str
     return triangles;
 }
 
+// Irrlicht 1.8's 3DS loader never returns on some files (a keyframer
+// header without its name string, as the engine's generator writes it): the
+// first read of each file runs in a child process, which is killed when it
+// takes more than ten seconds. 0 read, 1 refused, 2 hung.
+int probeIrrlichtInChild(const Bytes& f, const std::string& name) {
+    const pid_t child = fork();
+    if (child < 0) return 1;
+    if (child == 0) _exit(readIrrlicht(irrlicht(), f, name) >= 0 ? 0 : 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return 2;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+}
+
 void runIrrlicht(benchmark::State& state, const Case& c) {
     irr::IrrlichtDevice* device = irrlicht();
     if (!device) return state.SkipWithError("Irrlicht's null device did not start");
     const Bytes& f = input(c);
     const std::string name = "bench_" + c.id + "." + extension(c.kind);
+    static std::map<std::string, int> probed;
+    if (!probed.count(c.id)) probed[c.id] = probeIrrlichtInChild(f, name);
+    if (probed[c.id] == 2) return state.SkipWithError("Irrlicht does not return on it (killed after 10 s)");
     const int64_t triangles = readIrrlicht(device, f, name);
     if (triangles < 0) return state.SkipWithError("Irrlicht refuses it");
+    if (triangles == 0) return state.SkipWithError("Irrlicht reads no triangles from it");
     for (auto _ : state) benchmark::DoNotOptimize(readIrrlicht(device, f, name));
     perTriangle(state, triangles);
 }
@@ -197,8 +227,11 @@ std::vector<Case> cases() {
         if (bytes.empty() || readOurs(f.kind, bytes) < 0) continue;
         const std::string path = f.path;
         const std::string shortName = path.substr(path.rfind('/') + 1);
-        all.push_back({f.id, std::string(f.id).substr(0, 4) == "data" ? "Data/ " + shortName : shortName, f.kind,
-                       [path] { return readFile(path); }, false});
+        std::string label = std::string(f.id).substr(0, 4) == "data" ? "Data/ " + shortName : shortName;
+        // assimp reads only the first frame of an MD2 file (its default); the
+        // engine and Irrlicht read them all.
+        if (f.kind == Kind::MD2) label += " (all frames; assimp: frame 0 only)";
+        all.push_back({f.id, label, f.kind, [path] { return readFile(path); }, false});
     }
     return all;
 }
