@@ -28,11 +28,11 @@ bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 bool isLetterOrDigit(char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9'); }
 bool isValueChar(char c) { return c != '"' && c != '^' && c != '<' && c != '>' && c != '%'; }
 
-// Every  name\s*=\s*"value"\s*  in text, in order: names of letters and
-// digits, values of one or more characters other than " ^ < > %.
-void readAttributes(const std::string& text, XmlNode& node) {
+// Every  name\s*=\s*"value"\s*  in text from `from` on, in order: names of
+// letters and digits, values of one or more characters other than " ^ < > %.
+void readAttributes(const std::string& text, size_t from, XmlNode& node) {
     const size_t n = text.size();
-    size_t i = 0;
+    size_t i = from;
     while (i < n) {
         if (!isLetterOrDigit(text[i])) {
             ++i;
@@ -88,7 +88,7 @@ std::unique_ptr<XmlNode> parseElement(const std::string& tag, XmlNode* parent, X
     XmlNode* self = node.get();
     if (parent) parent->addChild(std::move(node));
     const size_t space = tag.find(' ');
-    if (space != std::string::npos) readAttributes(tag.substr(space), *self);
+    if (space != std::string::npos) readAttributes(tag, space, *self);
     if (!(tag.size() >= 2 && tag[tag.size() - 2] == '/')) self->parseChildren(stream, depth);
     return node;
 }
@@ -175,12 +175,13 @@ void XmlNode::write(std::ostream& stream, int indent) const {
 void XmlNode::parseChildren(XmlStream& stream) { parseChildren(stream, 1); }
 
 void XmlNode::parseChildren(XmlStream& stream, int depth) {
+    std::string t;
     for (;;) {
-        const std::string t = stream.readTag();
+        stream.readTag(t);
         if (t.size() >= 2 && t[0] == '<' && t[1] != '/') {
             parseElement(t, this, stream, depth + 1);
         } else if (t.size() >= 2 && t[0] == '<' && t[1] == '/') {
-            if (t.substr(2, t.size() - 3) == name) return;
+            if (t.compare(2, t.size() - 3, name) == 0) return;
             throw XmlError(stream.getLine(), "</" + name + "> or opening tag expected.  Got " + t);
         } else {
             addCData(strip(t));

@@ -12,31 +12,23 @@ bool isXmlNameChar(int c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
 }
 
-XmlStream::XmlStream(std::istream& s) : stream(s) {}
+XmlStream::XmlStream(std::istream& s) : stream(s), buffer(s.good() ? s.rdbuf() : nullptr) {}
 
-int XmlStream::getc() {
-    int c;
-    if (!pushedBack.empty()) {
-        c = static_cast<unsigned char>(pushedBack.back());
-        pushedBack.pop_back();
-    } else {
-        c = stream.get();
-        if (c == std::char_traits<char>::eof()) return kEnd;
-    }
-    if (c == '\n') ++line;
-    return c;
+// As istream::get leaves the stream at its end: eof and fail set.
+int XmlStream::endOfInput() {
+    stream.setstate(buffer ? std::ios::eofbit | std::ios::failbit : std::ios::failbit);
+    buffer = nullptr;
+    return kEnd;
 }
 
-void XmlStream::ungetc(int c) {
-    if (c == kEnd) return;
-    if (c == '\n') --line;
-    pushedBack.push_back(static_cast<char>(c));
-}
+int XmlStream::getc() { return next(); }
+
+void XmlStream::ungetc(int c) { back(c); }
 
 std::string XmlStream::read(unsigned count) {
     std::string out;
     while (out.size() < count) {
-        const int c = getc();
+        const int c = next();
         if (c == kEnd) break;
         out.push_back(static_cast<char>(c));
     }
@@ -44,38 +36,49 @@ std::string XmlStream::read(unsigned count) {
 }
 
 void XmlStream::unread(const std::string& text) {
-    for (size_t i = text.size(); i-- > 0;) ungetc(static_cast<unsigned char>(text[i]));
+    for (size_t i = text.size(); i-- > 0;) back(static_cast<unsigned char>(text[i]));
 }
 
 void XmlStream::skipSpace() {
     for (;;) {
-        int c = getc();
-        while (isXmlSpace(c)) c = getc();
-        ungetc(c);
-        const std::string start = read(4);
-        if (start != "<!--") {
-            unread(start);
+        int c = next();
+        while (isXmlSpace(c)) c = next();
+        back(c);
+        // Only a "<!--" starts a comment; anything else stays to be read.
+        if (c != '<') return;
+        char start[4];
+        unsigned got = 0;
+        while (got < 4) {
+            const int d = next();
+            if (d == kEnd) break;
+            start[got++] = static_cast<char>(d);
+        }
+        if (got < 4 || std::memcmp(start, "<!--", 4) != 0) {
+            while (got > 0) back(static_cast<unsigned char>(start[--got]));
             return;
         }
-        std::string last;
+        // The last three characters read, oldest first.
+        char last[3] = {0, 0, 0};
+        unsigned seen = 0;
         for (;;) {
-            c = getc();
+            c = next();
             if (c == kEnd) throw XmlError(line, "Unexpected end of file while parsing comment.");
-            last.push_back(static_cast<char>(c));
-            if (last.size() > 3) last.erase(0, 1);
-            if (last == "-->") break;
+            last[0] = last[1];
+            last[1] = last[2];
+            last[2] = static_cast<char>(c);
+            if (++seen >= 3 && last[0] == '-' && last[1] == '-' && last[2] == '>') break;
         }
     }
 }
 
 std::string XmlStream::readToken() {
     skipSpace();
-    int c = getc();
+    int c = next();
     if (c == kEnd) throw XmlError(line, "Unexpected end of file");
     std::string token(1, static_cast<char>(c));
     if (!isXmlNameChar(c)) return token;
-    for (c = getc(); isXmlNameChar(c); c = getc()) token.push_back(static_cast<char>(c));
-    ungetc(c);
+    for (c = next(); isXmlNameChar(c); c = next()) token.push_back(static_cast<char>(c));
+    back(c);
     return token;
 }
 
@@ -83,7 +86,7 @@ void XmlStream::expect(const std::string& text) {
     skipSpace();
     std::string got;
     for (char wanted : text) {
-        const int c = getc();
+        const int c = next();
         if (c != kEnd) got.push_back(static_cast<char>(c));
         if (c != static_cast<unsigned char>(wanted))
             throw XmlError(line, "Expected: \"" + text + "\".  Got: \"" + got + "\"");
@@ -92,41 +95,56 @@ void XmlStream::expect(const std::string& text) {
 
 std::string XmlStream::readUntil(char delimiter) {
     std::string out;
+    readUntil(delimiter, out);
+    return out;
+}
+
+void XmlStream::readUntil(char delimiter, std::string& out) {
     for (;;) {
-        const int c = getc();
+        const int c = next();
         if (c == kEnd) throw XmlError(line, "Unexpected end of file");
         if (c == static_cast<unsigned char>(delimiter)) {
-            ungetc(c);
-            return out;
+            back(c);
+            return;
         }
         out.push_back(static_cast<char>(c));
     }
 }
 
-static std::string strip(const std::string& text) {
-    size_t first = 0, last = text.size();
-    while (first < last && isXmlSpace(static_cast<unsigned char>(text[first]))) ++first;
-    while (last > first && isXmlSpace(static_cast<unsigned char>(text[last - 1]))) --last;
-    return text.substr(first, last - first);
+std::string XmlStream::readTag() {
+    std::string tag;
+    readTag(tag);
+    return tag;
 }
 
-std::string XmlStream::readTag() {
+void XmlStream::readTag(std::string& out) {
+    out.clear();
     skipSpace();
-    const int c = getc();
+    const int c = next();
     if (c == kEnd) throw XmlError(line, "Unexpected end of file");
     if (c != '<') {
-        ungetc(c);
-        return readUntil('<');
+        back(c);
+        readUntil('<', out);
+        return;
     }
     const std::string t = readToken();
     if (t == "/") {
         const std::string name = readToken();
         expect(">");
-        return "</" + name + ">";
+        out.append("</").append(name).append(">");
+        return;
     }
-    const std::string rest = strip(readUntil('>'));
+    // "<" t " ", then what follows up to the '>' without its outer spaces.
+    out.append("<").append(t).append(" ");
+    const size_t restStart = out.size();
+    readUntil('>', out);
+    size_t first = restStart, last = out.size();
+    while (first < last && isXmlSpace(static_cast<unsigned char>(out[first]))) ++first;
+    while (last > first && isXmlSpace(static_cast<unsigned char>(out[last - 1]))) --last;
+    out.erase(last);
+    out.erase(restStart, first - restStart);
     expect(">");
-    return "<" + t + " " + rest + ">";
+    out.push_back('>');
 }
 
 int XmlStream::getLine() const { return line; }

@@ -23,12 +23,37 @@ public:
     virtual void expect(const std::string& text);
     virtual std::string readUntil(char delimiter);
     virtual std::string readTag();
+    // The same into `out`, whose storage is reused from tag to tag.
+    void readTag(std::string& out);
     virtual int getLine() const;
 
 private:
     std::string readToken();
+    void readUntil(char delimiter, std::string& out);   // appends
+    // getc and ungetc without the virtual call: the reader's own loops run
+    // through these, a character at a time, straight on the stream's buffer
+    // (istream::get builds a sentry for every character).
+    int next() {
+        int c;
+        if (!pushedBack.empty()) {
+            c = static_cast<unsigned char>(pushedBack.back());
+            pushedBack.pop_back();
+        } else {
+            c = buffer ? buffer->sbumpc() : std::char_traits<char>::eof();
+            if (c == std::char_traits<char>::eof()) return endOfInput();
+        }
+        if (c == '\n') ++line;
+        return c;
+    }
+    void back(int c) {
+        if (c == kEnd) return;
+        if (c == '\n') --line;
+        pushedBack.push_back(static_cast<char>(c));
+    }
+    int endOfInput();
 
     std::istream& stream;
+    std::streambuf* buffer;   // null once the stream has failed or ended
     int32_t line = 0;
     std::string pushedBack;   // read again before the stream, last pushed first
 };
