@@ -10,8 +10,8 @@
 #include "../e2e/MartenProcess.h"
 
 // Every application runs thousands of frames of random input under the
-// sanitizers: no report, and its memory at the end close to its memory at
-// frame 500. MARTEN_SOAK_FRAMES makes the run longer.
+// sanitizers: no report, and its memory at the end close to its memory half
+// way through. MARTEN_SOAK_FRAMES makes the run longer.
 namespace {
 
 long soakFrames() {
@@ -93,11 +93,16 @@ TEST_P(SoakTest, RandomInputKeepsMemoryFlatAndTheSanitizersQuiet) {
     std::string word;
     long pass = 0, kilobytes = 0;
     while (in >> word >> pass >> word >> kilobytes) rss[pass] = kilobytes;
-    ASSERT_EQ(rss.count(500), 1u) << "no figure at frame 500 in " << report;
+    // The baseline is the report half way through, not an early one: the
+    // driver keeps compiling and caching shader variants as the random input
+    // reaches new combinations of state, which in the 3D showcase goes on
+    // for about 1,500 frames before memory levels off.
+    const long half = frames / 2 / 500 * 500;
+    ASSERT_EQ(rss.count(half), 1u) << "no figure at frame " << half << " in " << report;
     ASSERT_EQ(rss.rbegin()->first, frames - 1) << "the run ended early";
-    const long early = rss[500], late = rss.rbegin()->second;
-    std::printf("%s: %ld frames, rss %ld kB at frame 500, %ld kB at the end (%+.1f%%)\n", soak.app, frames, early,
-                late, 100.0 * (late - early) / early);
+    const long early = rss[half], late = rss.rbegin()->second;
+    std::printf("%s: %ld frames, rss %ld kB at frame %ld, %ld kB at the end (%+.1f%%)\n", soak.app, frames, early,
+                half, late, 100.0 * (late - early) / early);
     EXPECT_LE(late, early + early / 20) << soak.app << ": memory grew from " << early << " kB to " << late << " kB";
 }
 
