@@ -10,6 +10,7 @@
 #include "scene2d/CGameObjectManager.h"
 #include "scene2d/CParallaxScroll.h"
 #include "scene3d/C3DGameObjectManager.h"
+#include "scene3d/CLight.h"
 
 namespace DemoSetup {
 
@@ -94,4 +95,11 @@ bool levelInput(CParallaxScroll& scroller, CGameObject2D& mover) {
     return false;
 }
 
+void moveLightWithArrows(CLight& light) {
+    const float* p = light.getPosition();
+    if (eventManager->isKeyDown(KEY_LEFT)) light.setPosition(p[0] + 15, p[1], p[2], 1);
+    if (eventManager->isKeyDown(KEY_RIGHT)) light.setPosition(p[0] - 15, p[1], p[2], 1);
+    if (eventManager->isKeyDown(KEY_UP)) light.setPosition(p[0], p[1] + 15, p[2], 1);
+    if (eventManager->isKeyDown(KEY_DOWN)) light.setPosition(p[0], p[1] - 15, p[2], 1);
+}
 }

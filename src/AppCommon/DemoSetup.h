@@ -7,6 +7,7 @@
 class CTexture;
 class CParallaxScroll;
 class CGameObject2D;
+class CLight;
 
 // The set-up and frame pieces every 2D demo shares.
 namespace DemoSetup {
@@ -28,6 +29,9 @@ bool quitRequested();
 // scroll (UP/DOWN also move `mover`), Q toggles wireframe, the mouse at an
 // edge scrolls. True when the demo must quit.
 bool levelInput(CParallaxScroll& scroller, CGameObject2D& mover);
+// The 3D scenes' light on the arrow keys: 15 units per pass while held, so
+// its speed follows the frame rate.
+void moveLightWithArrows(CLight& light);
 }
 
 #endif

@@ -1,16 +1,41 @@
 #ifndef MARTEN_C3DMATH_H
 #define MARTEN_C3DMATH_H
 
+#include <cmath>
+
 #include "Basic/CVector3.h"
 
 // Free helpers on CVector3 used for face normals, view directions and
 // distances. Reachable both as C3DMath::cross(...) and as plain cross(...).
+// The three that model loaders call per face are defined here, inline.
 namespace C3DMath {
 
-CVector3 cross(const CVector3& a, const CVector3& b);
-float magnitude(const CVector3& v);
+inline CVector3 cross(const CVector3& a, const CVector3& b)
+{
+    return CVector3(a.y * b.z - a.z * b.y,
+                    a.z * b.x - a.x * b.z,
+                    a.x * b.y - a.y * b.x);
+}
+
+inline float magnitude(const CVector3& v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
 // In place; returns v itself.
-CVector3& normalize(CVector3& v);
+inline CVector3& normalize(CVector3& v)
+{
+    const float mag = magnitude(v);
+    // A degenerate (zero-area) face has no normal; dividing would turn it into
+    // NaNs that then poison lighting and shadow tests, so keep it as it is.
+    if (mag == 0.0f)
+        return v;
+    v.x /= mag;
+    v.y /= mag;
+    v.z /= mag;
+    return v;
+}
+
 float distance(const CVector3& a, const CVector3& b);
 // The vector from b to a (a - b).
 CVector3 difference(const CVector3& a, const CVector3& b);

@@ -134,12 +134,7 @@ void EngineTestApp::run() {
     while (true) {
         camera->update();
         render();
-        // Per pass while held: the light's speed follows the frame rate.
-        const float* p = light->getPosition();
-        if (eventManager->isKeyDown(KEY_LEFT)) light->setPosition(p[0] + 15, p[1], p[2], 1);
-        if (eventManager->isKeyDown(KEY_RIGHT)) light->setPosition(p[0] - 15, p[1], p[2], 1);
-        if (eventManager->isKeyDown(KEY_UP)) light->setPosition(p[0], p[1] + 15, p[2], 1);
-        if (eventManager->isKeyDown(KEY_DOWN)) light->setPosition(p[0], p[1] - 15, p[2], 1);
+        DemoSetup::moveLightWithArrows(*light);
         if (eventManager->hasEvent()) {
             if (DemoSetup::quitRequested()) return;
             if (eventManager->isKeyDown(KEY_SPACE))

@@ -88,12 +88,7 @@ void testShadows::run() {
     while (true) {
         camera->update();
         render();
-        // Per pass, like the engine test's light: 15 units a frame.
-        const float* p = light->getPosition();
-        if (eventManager->isKeyDown(KEY_LEFT)) light->setPosition(p[0] + 15, p[1], p[2], 1);
-        if (eventManager->isKeyDown(KEY_RIGHT)) light->setPosition(p[0] - 15, p[1], p[2], 1);
-        if (eventManager->isKeyDown(KEY_UP)) light->setPosition(p[0], p[1] + 15, p[2], 1);
-        if (eventManager->isKeyDown(KEY_DOWN)) light->setPosition(p[0], p[1] - 15, p[2], 1);
+        DemoSetup::moveLightWithArrows(*light);
         if (eventManager->hasEvent()) {
             if (DemoSetup::quitRequested()) return;
             if (eventManager->isKeyDown(KEY_1)) setMode(NO_SHADOWS);

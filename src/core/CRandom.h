@@ -11,6 +11,14 @@ public:
     static void seed(uint32_t value);
     static void seedFromClock();
     static uint32_t getSeed();
+
+    // The particle systems' draws. pickAbove: next() mod (max - min), plus
+    // min + 1, the modulo on unsigned 32-bit values and the sum wide enough
+    // for any pair of int bounds; requires min < max. spread: pickAbove /
+    // divisor, or min itself for equal bounds; reversed bounds are swapped
+    // and a zero divisor leaves the value undivided.
+    static int64_t pickAbove(int32_t min, int32_t max);
+    static float spread(int32_t min, int32_t max, float divisor);
 };
 
 #endif

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstring>
 
 #include "Basic/C3DMath.h"
@@ -217,59 +216,27 @@ void CMD2Loader::convert(tMD2Model& model) {
     first.faces = std::move(faces);
 }
 
-namespace {
-
-// The vector operations of computeNormals written out in place, each the
-// same float operations in the same order as CVector3's and C3DMath's (so
-// the same bits): as calls into the math library they took most of the
-// time of a many-frame model.
-struct Vec {
-    float x, y, z;
-};
-
-inline Vec minus(const CVector3& a, const CVector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-
-inline Vec crossed(const Vec& a, const Vec& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-// C3DMath::normalize: divided by the length, a zero vector left alone.
-inline void normalized(Vec& v) {
-    const float mag = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    if (mag == 0.0f) return;
-    v.x /= mag;
-    v.y /= mag;
-    v.z /= mag;
-}
-
-}  // namespace
-
 void CMD2Loader::computeNormals(t3DObject& object, const std::vector<tFace>& faces) {
-    std::vector<Vec> sums(object.vertices.size(), Vec{0, 0, 0});
+    std::vector<CVector3> sums(object.vertices.size());
     std::vector<int> counts(object.vertices.size(), 0);
-    const CVector3* vertices = object.vertices.data();
     for (const tFace& f : faces) {
-        const CVector3& p = vertices[f.vertIndex[0]];
-        const CVector3& q = vertices[f.vertIndex[1]];
-        const CVector3& r = vertices[f.vertIndex[2]];
-        Vec n = crossed(minus(p, r), minus(r, q));
-        normalized(n);
+        const CVector3& p = object.vertices[f.vertIndex[0]];
+        const CVector3& q = object.vertices[f.vertIndex[1]];
+        const CVector3& r = object.vertices[f.vertIndex[2]];
+        CVector3 n = cross(p - r, r - q);
+        normalize(n);
         for (int k = 0; k < 3; ++k) {
             const int32_t v = f.vertIndex[k];
             if ((k > 0 && f.vertIndex[0] == v) || (k > 1 && f.vertIndex[1] == v)) continue;
-            sums[v].x += n.x;
-            sums[v].y += n.y;
-            sums[v].z += n.z;
+            sums[v] += n;
             ++counts[v];
         }
     }
     object.normals.assign(object.vertices.size(), CVector3());
     for (size_t v = 0; v < sums.size(); ++v) {
         if (counts[v] == 0) continue;
-        const float d = static_cast<float>(counts[v]);
-        Vec n{sums[v].x / d, sums[v].y / d, sums[v].z / d};
-        normalized(n);
-        object.normals[v] = CVector3(n.x, n.y, n.z);
+        CVector3 n = sums[v] / static_cast<float>(counts[v]);
+        object.normals[v] = normalize(n);
     }
 }
 

@@ -59,3 +59,8 @@ CShader** CShaderManager::getShader(unsigned int kind) {
     }
     return &shaders[kind];
 }
+
+CShader* CShaderManager::getBuiltShader(unsigned int kind) {
+    CShader* shader = *getShader(kind);
+    return shader && shader->getProgram() != 0 ? shader : nullptr;
+}

@@ -18,6 +18,9 @@ public:
     // A reference to the list entry: callers dereference it at each draw. A
     // kind outside the list yields a slot holding no shader.
     CShader** getShader(unsigned int kind);
+    // The shader of that kind when its program was built, else null: for
+    // drawings that fall back to the fixed pipeline.
+    CShader* getBuiltShader(unsigned int kind);
 
     int getShaderCount() const { return static_cast<int>(shaders.size()); }
 

@@ -66,17 +66,9 @@ void CParticle::drawQuad(const CVector3& right, const CVector3& up) {
 
 void CParticle::update(const CVector3& gravity, const CVector3& wind) {
     const float dt = utils ? utils->getFrameTime() : 0.0f;
-    // Component by component: the same sums as the vector operators, without
-    // a call per operator for every particle of every frame.
-    velocity.x += gravity.x * dt;
-    velocity.y += gravity.y * dt;
-    velocity.z += gravity.z * dt;
-    velocity.x += wind.x * dt;
-    velocity.y += wind.y * dt;
-    velocity.z += wind.z * dt;
-    position.x += velocity.x * dt;
-    position.y += velocity.y * dt;
-    position.z += velocity.z * dt;
+    velocity += gravity * dt;
+    velocity += wind * dt;
+    position += velocity * dt;
     life -= dt * 10.0f;
 }
 

@@ -11,16 +11,6 @@
 #include "scene3d/CCamera.h"
 
 namespace {
-// ((r mod (max - min)) + min + 1) / divisor, or min itself for equal bounds.
-// Reversed bounds are swapped; a zero divisor leaves the value undivided.
-float randomSpread(int32_t min, int32_t max, float divisor) {
-    if (min == max) return static_cast<float>(min);
-    if (min > max) std::swap(min, max);
-    const uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(max) - min);
-    const int64_t value = static_cast<int64_t>(CRandom::next() % span) + min + 1;
-    return divisor == 0.0f ? static_cast<float>(value) : static_cast<float>(value) / divisor;
-}
-
 float randomVelocity(uint32_t min, uint32_t max, float divisor) {
     if (min == max) return static_cast<float>(min);
     if (min > max) std::swap(min, max);
@@ -60,15 +50,15 @@ CParticleSystem::~CParticleSystem() {
 }
 
 void CParticleSystem::spawn(CParticle& particle, float r, float g, float b, float a) {
-    const float sx = randomSpread(spreadMin[0], spreadMax[0], spreadDivisor[0]);
-    const float sy = randomSpread(spreadMin[1], spreadMax[1], spreadDivisor[1]);
-    const float sz = randomSpread(spreadMin[2], spreadMax[2], spreadDivisor[2]);
+    const float sx = CRandom::spread(spreadMin[0], spreadMax[0], spreadDivisor[0]);
+    const float sy = CRandom::spread(spreadMin[1], spreadMax[1], spreadDivisor[1]);
+    const float sz = CRandom::spread(spreadMin[2], spreadMax[2], spreadDivisor[2]);
     particle.setPosition(position.x + sx, position.y + sy, position.z + sz);
     const float vx = randomVelocity(velocityMin[0], velocityMax[0], velocityDivisor[0]);
     const float vy = randomVelocity(velocityMin[1], velocityMax[1], velocityDivisor[1]);
     const float vz = randomVelocity(velocityMin[2], velocityMax[2], velocityDivisor[2]);
     particle.setVelocity(vx, vy, vz);
-    particle.setLife(randomSpread(lifeMin, lifeMax, 1.0f));
+    particle.setLife(CRandom::spread(lifeMin, lifeMax, 1.0f));
     particle.setColor(r, g, b, a);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <utility>
 
 #include "core/CRandom.h"
 #include "core/CUtils.h"
@@ -10,26 +9,6 @@
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
 #include "render/GLState.h"
-
-namespace {
-// ((r mod (max - min)) + min + 1) / divisor, or min itself for equal bounds.
-// Reversed bounds are swapped; a zero divisor leaves the value undivided.
-float randomSpread(int32_t min, int32_t max, float divisor) {
-    if (min == max) return static_cast<float>(min);
-    if (min > max) std::swap(min, max);
-    const uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(max) - min);
-    const int64_t value = static_cast<int64_t>(CRandom::next() % span) + min + 1;
-    return divisor == 0.0f ? static_cast<float>(value) : static_cast<float>(value) / divisor;
-}
-
-// The colour-with-texture program, when one was built.
-CShader* rainShader() {
-    if (!shaderManager) return nullptr;
-    CShader** slot = shaderManager->getShader(SHADER_COLOR_WITH_TEXTURE);
-    if (!slot || !*slot || (*slot)->getProgram() == 0) return nullptr;
-    return *slot;
-}
-}
 
 CRainParticlesystem::CRainParticlesystem()
     : position(0, 0, 0),
@@ -60,8 +39,8 @@ void CRainParticlesystem::init(int count, float t, float b, const std::string& t
     // Drops start at a whole-unit height above the bottom of the band.
     const long band = std::lround(top != bottom ? top - bottom : top);
     for (int i = 0; i < count; ++i) {
-        const float x = randomSpread(spreadMin[0], spreadMax[0], spreadDivisor[0]);
-        const float z = randomSpread(spreadMin[2], spreadMax[2], spreadDivisor[2]);
+        const float x = CRandom::spread(spreadMin[0], spreadMax[0], spreadDivisor[0]);
+        const float z = CRandom::spread(spreadMin[2], spreadMax[2], spreadDivisor[2]);
         // An empty or upside-down band has no heights to pick from.
         const float y = band > 0 ? bottom + static_cast<float>(CRandom::next() % static_cast<uint32_t>(band)) + 1.0f
                                  : bottom;
@@ -93,7 +72,7 @@ void CRainParticlesystem::render() {
     state.blendFunc(GL_SRC_ALPHA, GL_ONE);
     state.enable(GL_TEXTURE_2D);
     state.bindTexture2D(texture);
-    CShader* shader = rainShader();
+    CShader* shader = shaderManager ? shaderManager->getBuiltShader(SHADER_COLOR_WITH_TEXTURE) : nullptr;
     if (shader) shader->bind();
 
     glBegin(GL_QUADS);

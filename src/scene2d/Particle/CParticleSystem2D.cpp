@@ -14,22 +14,6 @@
 
 namespace {
 float frameTime() { return utils ? utils->getFrameTime() : 0.0f; }
-
-// r mod (max - min) + min + 1, the modulo on unsigned 32-bit values and the
-// sum wide enough for any pair of int bounds. Requires min < max.
-int64_t pickAbove(int min, int max) {
-    const uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
-    const uint32_t r = CRandom::next() % span;
-    return static_cast<int64_t>(r) + min + 1;
-}
-
-// The colour-with-texture program, when one was built.
-CShader* particleShader() {
-    if (!shaderManager) return nullptr;
-    CShader** slot = shaderManager->getShader(SHADER_COLOR_WITH_TEXTURE);
-    if (!slot || !*slot || (*slot)->getProgram() == 0) return nullptr;
-    return *slot;
-}
 }
 
 CParticleSystem2D::CParticleSystem2D()
@@ -71,7 +55,7 @@ CParticleSystem2D::~CParticleSystem2D() = default;
 float CParticleSystem2D::randomInRange(int min, int max, float divisor) {
     if (min == max) return static_cast<float>(min);
     if (min > max) std::swap(min, max);
-    const float value = static_cast<float>(pickAbove(min, max));
+    const float value = static_cast<float>(CRandom::pickAbove(min, max));
     // A zero divisor would send the particle to infinity.
     return divisor == 0.0f ? value : value / divisor;
 }
@@ -79,7 +63,7 @@ float CParticleSystem2D::randomInRange(int min, int max, float divisor) {
 float CParticleSystem2D::randomLife(int min, int max) {
     if (min == max) return static_cast<float>(min);
     if (min > max) std::swap(min, max);
-    return static_cast<float>(pickAbove(min, max));
+    return static_cast<float>(CRandom::pickAbove(min, max));
 }
 
 void CParticleSystem2D::spawn(CParticle2D& particle) {
@@ -167,7 +151,7 @@ void CParticleSystem2D::update(float dt) {
     if (texture != 0) {
         state.enable(GL_TEXTURE_2D);
         state.bindTexture2D(texture);
-        shader = particleShader();
+        shader = shaderManager ? shaderManager->getBuiltShader(SHADER_COLOR_WITH_TEXTURE) : nullptr;
     } else {
         // No image: plain coloured quads rather than samples of an empty
         // texture (which the shader would turn black).
