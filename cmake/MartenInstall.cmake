@@ -8,7 +8,8 @@ include(CMakePackageConfigHelpers)
 
 set(MARTEN_VERSION 0.03)
 set(MARTEN_INCLUDE_INSTALL_DIR ${CMAKE_INSTALL_INCLUDEDIR}/marten)
-set(MARTEN_SHADER_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/marten/shaders)
+set(MARTEN_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/marten)
+set(MARTEN_SHADER_INSTALL_DIR ${MARTEN_DATA_INSTALL_DIR}/shaders)
 set(MARTEN_BIN_INSTALL_DIR ${CMAKE_INSTALL_BINDIR})
 set(MARTEN_CMAKE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Marten)
 
@@ -28,13 +29,17 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/src/ DESTINATION ${MARTEN_INCLUDE_INSTALL_
   PATTERN "VeilbreakGame" EXCLUDE
   PATTERN "Applications.h" EXCLUDE)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/shaders/ DESTINATION ${MARTEN_SHADER_INSTALL_DIR})
+# The generated assets (the default font among them) beside the shaders: the
+# installed marten finds both from its own folder, and a game's build copies
+# the shaders and the font next to its program (marten_add_runtime_files).
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/Data/ DESTINATION ${MARTEN_DATA_INSTALL_DIR}/Data)
 install(TARGETS marten marten-inspect marten-gen-assets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(EXPORT MartenTargets NAMESPACE Marten:: DESTINATION ${MARTEN_CMAKE_INSTALL_DIR})
 configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/MartenConfig.cmake.in
   ${CMAKE_BINARY_DIR}/MartenConfig.cmake
   INSTALL_DESTINATION ${MARTEN_CMAKE_INSTALL_DIR}
-  PATH_VARS MARTEN_INCLUDE_INSTALL_DIR MARTEN_SHADER_INSTALL_DIR MARTEN_BIN_INSTALL_DIR)
+  PATH_VARS MARTEN_INCLUDE_INSTALL_DIR MARTEN_DATA_INSTALL_DIR MARTEN_SHADER_INSTALL_DIR MARTEN_BIN_INSTALL_DIR)
 write_basic_package_version_file(${CMAKE_BINARY_DIR}/MartenConfigVersion.cmake
   VERSION ${MARTEN_VERSION} COMPATIBILITY SameMinorVersion)
 install(FILES ${CMAKE_BINARY_DIR}/MartenConfig.cmake ${CMAKE_BINARY_DIR}/MartenConfigVersion.cmake

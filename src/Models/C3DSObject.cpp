@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/CConsole.h"
 #include "Models/ShadowStencil.h"
 #include "core/CUtils.h"
 #include "core/EngineGlobals.h"
@@ -67,7 +68,7 @@ bool C3DSObject::load(const std::string& texturePath, const std::string& fileNam
     releaseGL();
     shadowVolumes.clear();
     const bool ok = loader.import3DS(model, fileName, swapYZ);
-    std::fputs(loader.progress().c_str(), stdout);
+    CConsole::progress(loader.progress());
     for (const std::string& warning : loader.warnings()) std::printf("%s\n", warning.c_str());
     if (!ok) {
         // A file the loader cannot use leaves an empty model, not a closed program.
@@ -77,14 +78,14 @@ bool C3DSObject::load(const std::string& texturePath, const std::string& fileNam
         return false;
     }
     buildObjectBuffers();
-    std::printf("\nMAts: %d", model.numOfMaterials);
+    CConsole::progressf("\nMAts: %d", model.numOfMaterials);
     CUtils fallback;
     CUtils& u = utils ? *utils : fallback;
     for (int i = 0; i < model.numOfMaterials && i < kMaxTextures; ++i) {
         tMaterialInfo& material = model.materials[i];
         if (material.fileName[0] == '\0') continue;
         textures[i] = u.loadTexture(texturePathFor(texturePath, material.fileName));
-        std::printf("Texture-----: %d\n", static_cast<int>(textures[i]));
+        CConsole::progressf("Texture-----: %d\n", static_cast<int>(textures[i]));
         material.textureId = i;
     }
     setBounds(model.boxMin, model.boxMax);

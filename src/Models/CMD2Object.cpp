@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/CConsole.h"
 #include "Models/ShadowStencil.h"
 #include "core/CTickSource.h"
 #include "core/CUtils.h"
@@ -18,7 +19,7 @@ CMD2Object::~CMD2Object() {
 
 bool CMD2Object::load(const std::string& modelFile, const std::string& skinFile) {
     const bool ok = loader.importMD2(model, modelFile, skinFile);
-    std::fputs(loader.progress().c_str(), stdout);
+    CConsole::progress(loader.progress());
     if (!ok) {
         // A file the loader cannot use leaves an empty model, not a closed program.
         std::printf("%s\n", loader.error().c_str());

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/CConsole.h"
 #include "image/FileBytes.h"
 #include "platform/GL.h"
 
@@ -24,7 +25,7 @@ bool CObjLoader::importObj(tObjModel* model, const char* fileName) {
         return false;
     }
     *model = tObjModel();
-    ObjModel read = ObjParser::parse(bytes.data(), bytes.size(), [](const char* line) { std::printf("%s\n", line); });
+    ObjModel read = ObjParser::parse(bytes.data(), bytes.size(), [](const char* line) { CConsole::progressf("%s\n", line); });
     if (!read.error.empty()) {
         std::printf("%s\n", read.error.c_str());
         return false;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/CConsole.h"
 #include "Models/ShadowStencil.h"
 #include "core/CUtils.h"
 #include "core/EngineGlobals.h"
@@ -15,7 +16,7 @@ namespace {
 class ConsoleSink : public TObjectSink {
 public:
     explicit ConsoleSink(std::vector<uint32_t>& t) : textures(t) {}
-    void print(const std::string& text) override { std::fputs(text.c_str(), stdout); }
+    void print(const std::string& text) override { CConsole::progress(text); }
     int32_t loadTexture(const std::string& fileName) override {
         if (!utils) return 0;
         const GLuint id = utils->loadTexture(fileName);

@@ -1,17 +1,26 @@
 #include "engine/CRunner.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <filesystem>
 #include <memory>
 
 #include "audio/CSoundManager.h"
+#include "engine/cApp.h"
 #include "image/PngWriter.h"
+#include "image/ResourcePath.h"
 #include "input/CEventManager.h"
 #include "input/CInputRecording.h"
+#include "core/CConsole.h"
 #include "core/CRandom.h"
 #include "core/CTickSource.h"
 #include "platform/GL.h"
@@ -128,10 +137,14 @@ std::vector<uint8_t> upright(const std::vector<uint8_t>& bottomUp, int width, in
 }
 }
 
-std::string CRunner::usage() {
-    return "Usage: marten [options]\n"
-           "  --app NAME         application to run (default particle2d; see --list-apps)\n"
-           "  --list-apps        list the applications and exit\n"
+std::string CRunner::usage() { return usage("marten", true); }
+
+std::string CRunner::usage(const std::string& program, bool severalGames) {
+    std::string text = "Usage: " + program + " [options]\n";
+    if (severalGames)
+        text += "  --app NAME         application to run (default particle2d; see --list-apps)\n"
+                "  --list-apps        list the applications and exit\n";
+    return text +
            "  --frames N         end the run after N frames, with status 0\n"
            "  --screenshot FILE  save the last frame as a PNG picture\n"
            "  --fixed-step MS    advance the engine clock exactly MS milliseconds per frame\n"
@@ -139,6 +152,10 @@ std::string CRunner::usage() {
            "  --record FILE      write every input event, with its frame, to FILE\n"
            "  --replay FILE      feed the input of a recording instead of the real one\n"
            "  --mute             open no sound card; sounds play silently\n"
+           "  --data DIR         find Data/ (every relative file name) in DIR\n"
+           "  --shaders DIR      load the engine's shaders from DIR\n"
+           "  --quiet            loader progress to the log file only\n"
+           "  --watch            reload textures, shaders and fonts when their files change\n"
            "  --help             show this help\n";
 }
 
@@ -192,6 +209,16 @@ RunOptions CRunner::parse(const std::vector<std::string>& args) {
             o.replay = v;
         } else if (a == "--mute") {
             o.mute = true;
+        } else if (a == "--data") {
+            if (!value(v) || v.empty()) return error("--data needs a folder");
+            o.dataDir = v;
+        } else if (a == "--shaders") {
+            if (!value(v) || v.empty()) return error("--shaders needs a folder");
+            o.shaderDir = v;
+        } else if (a == "--quiet") {
+            o.quiet = true;
+        } else if (a == "--watch") {
+            o.watch = true;
         } else {
             return error("unknown option '" + a + "' (see --help)");
         }
@@ -289,6 +316,7 @@ void CRunner::configure(const RunOptions& options) {
     lastFrame.clear();
     CTickSource::setFixedStep(options.fixedStep);
     CSoundManager::setMuted(options.mute);
+    CConsole::setQuiet(options.quiet);
     CTickSource::setTicks(0);
     if (options.hasSeed) CRandom::seed(options.seed);
     else CRandom::seedFromClock();
@@ -300,6 +328,9 @@ void CRunner::configure(const RunOptions& options) {
 }
 
 void CRunner::swapBuffers() {
+    // The quit request went out with the last frame; a game that draws on
+    // has no quit test of its own.
+    if (active.frames > 0 && framesDone >= active.frames) throw FrameLimitReached{};
     // Read before the swap: the back buffer is what this frame drew. Any
     // frame may turn out to be the last (the user can quit), so keep each.
     if (!active.screenshot.empty()) captureBackBuffer();
@@ -340,4 +371,117 @@ void CRunner::reset() {
     closeRecording();
     replaying.reset();
     configure(RunOptions());
+}
+
+namespace {
+bool holdsAssets(const std::filesystem::path& dir) {
+    std::error_code ec;
+    return std::filesystem::is_directory(dir / "Data", ec) || std::filesystem::is_directory(dir / "shaders", ec);
+}
+
+std::string installedShare(const std::string& programDir) {
+    if (programDir.empty()) return "";
+    std::error_code ec;
+    const std::filesystem::path share = std::filesystem::path(programDir) / ".." / "share" / "marten";
+    if (!std::filesystem::is_directory(share, ec)) return "";
+    return std::filesystem::weakly_canonical(share, ec).string();
+}
+
+std::string fileName(const char* path) {
+    const std::string whole = path ? path : "";
+    const size_t slash = whole.rfind('/');
+    const std::string name = slash == std::string::npos ? whole : whole.substr(slash + 1);
+    return name.empty() ? "marten" : name;
+}
+
+bool isFolder(const std::string& dir) {
+    std::error_code ec;
+    return std::filesystem::is_directory(dir, ec);
+}
+}
+
+std::string CRunner::programDir() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return "";
+    const std::string exe(path, static_cast<size_t>(n));
+    return exe.substr(0, exe.rfind('/'));
+}
+
+std::string CRunner::findDataRoot(const std::string& programDir) {
+    if (holdsAssets(".")) return "";
+    if (!programDir.empty() && holdsAssets(programDir)) return programDir;
+    const std::string share = installedShare(programDir);
+    if (!share.empty() && holdsAssets(share)) return share;
+    return "";
+}
+
+std::string CRunner::findShaderDir(const std::string& root, const std::string& programDir) {
+    if (isFolder((root.empty() ? std::string(".") : root) + "/shaders")) return "";
+    const std::string share = installedShare(programDir);
+    if (!share.empty() && isFolder(share + "/shaders")) return share + "/shaders";
+    return "";
+}
+
+int CRunner::main(int argc, char** argv, const std::vector<Game>& games) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // A closed console pipe is an error to report, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::string program = fileName(argc > 0 ? argv[0] : nullptr);
+    auto fail = [&program](int status, const std::string& message) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+        return status;
+    };
+    if (games.empty()) return fail(2, "no game to run");
+    const bool several = games.size() > 1;
+    RunOptions options = parse(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    switch (options.action) {
+        case RunOptions::Action::Error:
+            return fail(2, options.error);
+        case RunOptions::Action::Help:
+            std::printf("%s", usage(program, several).c_str());
+            return 0;
+        case RunOptions::Action::ListApps:
+            for (const Game& g : games)
+                std::printf("%-16s %s%s\n", g.name.c_str(), g.description.c_str(),
+                            g.available ? "" : " (not built yet)");
+            return 0;
+        case RunOptions::Action::Run:
+            break;
+    }
+    if (!options.hasApp) options.app = games.front().name;
+    std::string message;
+    if (!prepareReplay(options, &message)) return fail(2, message);
+    const Game* game = nullptr;
+    for (const Game& g : games)
+        if (g.name == options.app) game = &g;
+    if (!game)
+        return fail(2, "unknown application '" + CInputRecording::excerpt(options.app) + "' (see --list-apps)");
+    if (!game->available || !game->create) return fail(2, "application '" + options.app + "' is not built yet");
+    if (!options.dataDir.empty() && !isFolder(options.dataDir)) return fail(2, "--data: no folder " + options.dataDir);
+    if (!options.shaderDir.empty() && !isFolder(options.shaderDir))
+        return fail(2, "--shaders: no folder " + options.shaderDir);
+    const std::string exeDir = programDir();
+    const std::string root = options.dataDir.empty() ? findDataRoot(exeDir) : options.dataDir;
+    ResourcePath::setRoot(root);
+    ResourcePath::setShaderDir(options.shaderDir.empty() ? findShaderDir(root, exeDir) : options.shaderDir);
+    configure(options);
+    try {
+        std::unique_ptr<cApp> app = game->create();
+        if (!app) return fail(2, "application '" + options.app + "' is not built yet");
+        if (!attachInput(&message)) return fail(2, message);
+        try {
+            app->init();
+            app->run();
+        } catch (const FrameLimitReached&) {
+            // The frames asked for are drawn: the run is over.
+        }
+        const bool saved = finish(&message);
+        if (!saved) return fail(1, message);
+        if (!message.empty()) std::printf("%s\n", message.c_str());
+    } catch (const std::exception& error) {
+        return fail(1, error.what());
+    }
+    return 0;
 }

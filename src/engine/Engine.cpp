@@ -6,6 +6,7 @@
 
 #include "GUI/CWindowManager.h"
 #include "audio/CSoundManager.h"
+#include "core/CConsole.h"
 #include "core/CFrameClock.h"
 #include "core/CLogger.h"
 #include "core/CTickSource.h"
@@ -127,21 +128,33 @@ void Engine::update() {
     eventManager->update();
     gameObjectManager3D->render();
     graphicsCore->begin2D();
-    glLoadIdentity();
+    graphicsCore->resetModelview();
+    const bool objectsUnderGui = guiOverObjects && !graphicsCore->is3D();
+    if (objectsUnderGui) {
+        cameraManager->applyCamera();
+        gameObjectManager2D->updateAndDraw();
+        graphicsCore->resetModelview();
+    }
     windowManager->drawWindows();
     if (graphicsCore->hasMousePointerSet())
         graphicsCore->drawMousePointer(eventManager->getMouseX(), eventManager->getMouseY());
+    // The game clock advances whether or not its rate is shown.
+    utils->updateFPS();
     if (fpsVisible) {
-        utils->updateFPS();
         if (CFont* font = fontManager->getFont(1)) font->print(1.0f, 5.0f, 2, utils->getFPSString());
     }
     if (graphicsCore->is3D()) {
         graphicsCore->end2D();
     } else {
+        // The application's overlay follows in the camera's frame, as always.
         cameraManager->applyCamera();
-        gameObjectManager2D->updateAndDraw();
+        if (!objectsUnderGui) gameObjectManager2D->updateAndDraw();
     }
 }
+
+void Engine::setQuiet(bool on) { CConsole::setQuiet(on); }
+
+bool Engine::isQuiet() { return CConsole::isQuiet(); }
 
 void Engine::showFPS(bool on) { fpsVisible = on; }
 

@@ -19,12 +19,25 @@ public:
     // Creates the managers, each with its start-up line (the constructor does).
     void init();
     // The per-frame step an application calls from its render: one input
-    // event, the 3D objects, the GUI windows, the mouse pointer, the
-    // frame-rate text; in 2D mode also the 2D camera and objects.
+    // event, the 3D objects (with the application's own drawing registered
+    // on the 3D object manager), then in 2D: the GUI windows, the mouse
+    // pointer, the frame-rate text; in 2D mode also the 2D camera and the 2D
+    // objects, drawn over the GUI unless setGuiOverObjects(true). It also
+    // advances the frame clock behind utils->getFrameTime().
     void update();
-    // The frame-rate text in the corner and the frame clock behind the
-    // utilities' frame time: without it, time stands still.
+    // The frame-rate text in the top left corner. The frame clock runs
+    // whether or not it is shown.
     void showFPS(bool on);
+    // In 2D mode: false (the default) draws the 2D game objects after the
+    // GUI windows and the mouse pointer, so over them; true draws them first,
+    // so the windows, the pointer and the frame-rate text stay on top.
+    void setGuiOverObjects(bool on) { guiOverObjects = on; }
+    bool isGuiOverObjects() const { return guiOverObjects; }
+    // Loader progress (textures, fonts, shaders, model details) to the log
+    // file only instead of the console; errors still reach the console.
+    // --quiet sets it. Off by default.
+    static void setQuiet(bool on);
+    static bool isQuiet();
     // Nothing to do: the managers are released with the engine.
     void shutdown();
     // Asks SDL for its event-thread subsystem.
@@ -50,6 +63,7 @@ public:
 
 private:
     bool fpsVisible;
+    bool guiOverObjects = false;
 
     std::unique_ptr<CGraphicsCore> ownedGraphicsCore;
     std::unique_ptr<CUtils> ownedUtils;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/CConsole.h"
 #include "render/CFont.h"
 
 CFontManager::CFontManager() = default;
@@ -14,7 +15,7 @@ void CFontManager::addFont(std::unique_ptr<CFont> font) {
 
 void CFontManager::loadFont(const std::string& fileName) {
     auto font = std::make_unique<CFont>();
-    std::printf("Loading Font: %s\n", fileName.c_str());
+    CConsole::progressf("Loading Font: %s\n", fileName.c_str());
     font->buildFont(fileName);
     addFont(std::move(font));
 }

@@ -132,6 +132,8 @@ void CGraphicsCore::push2D() {
     glLoadIdentity();
 }
 
+void CGraphicsCore::resetModelview() { glLoadIdentity(); }
+
 void CGraphicsCore::end2D() {
     GLState state(GLState::KEEP);
     state.matrixMode(GL_PROJECTION);

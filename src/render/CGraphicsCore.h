@@ -23,6 +23,8 @@ public:
     bool setVideoAttributes(bool fullscreen);
     void setup3D(int width, int height);
     void begin2D();
+    // The modelview matrix back to the identity (the 2D origin top left).
+    void resetModelview();
     void end2D();
     void push2D();
     void setWireframe(bool on);

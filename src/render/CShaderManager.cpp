@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/CConsole.h"
 #include "render/CShader.h"
 
 namespace {
@@ -43,9 +44,9 @@ void CShaderManager::addShader(std::unique_ptr<CShader> shader) {
 }
 
 void CShaderManager::loadDefaultShaders() {
-    std::printf("-------------========= Loading built in shaders ==========------------\n\n");
+    CConsole::progress("-------------========= Loading built in shaders ==========------------\n\n");
     for (const BuiltIn& b : builtIns) {
-        std::printf("%s\n", b.message);
+        CConsole::progressf("%s\n", b.message);
         auto shader = std::make_unique<CShader>();
         shader->load(b.fragmentFile, b.vertexFile);
         addShader(std::move(shader));

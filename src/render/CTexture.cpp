@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/CConsole.h"
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
 #include "render/CTextureManager.h"
@@ -46,7 +47,7 @@ float CTexture::getWidth() const { return width; }
 float CTexture::getHeight() const { return height; }
 
 void CTexture::loadTexture(const std::string& name) {
-    std::printf("\nLoading Texture: %s", name.c_str());
+    CConsole::progressf("\nLoading Texture: %s", name.c_str());
     SDL_Surface* surface = loadCheckedSurface(name, nullptr);
     if (!surface) {
         std::printf("\nFailed to load the image: %s\n", name.c_str());

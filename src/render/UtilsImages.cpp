@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/CUtils.h"
+#include "core/CConsole.h"
 #include "image/ImageLoader.h"
 #include "image/SdlSurfaceDecoder.h"
 #include "render/TextureFactory.h"
@@ -15,7 +16,7 @@ GLuint CUtils::loadTexture(const std::string& path) {
     if (decoder == ImageDecoder::PCX) return pcx::texture(path);
 
     const DecodedImage image = ImageLoader::decode(decoder, path);
-    std::printf("IMG Load utan...\n");
+    CConsole::progress("IMG Load utan...\n");
     if (image.empty()) {
         std::printf("Failed to load the image: %s\n", path.c_str());
         return 0;
@@ -28,7 +29,7 @@ GLuint CUtils::loadTexture(const std::string& path) {
 }
 
 GLuint CUtils::loadBMPTexture(const std::string& path) {
-    std::printf("Loading Texture: %s\n", path.c_str());
+    CConsole::progressf("Loading Texture: %s\n", path.c_str());
     const ImageData image = loadBMPImage(path);
     if (image.data.empty()) return 0;
     DecodedImage pixels;

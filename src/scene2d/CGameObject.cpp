@@ -76,8 +76,12 @@ void CGameObject2D::setVisible(bool v) { visible = v; }
 bool CGameObject2D::isVisible() const { return visible; }
 
 void CGameObject2D::draw() {
-    if (getSpriteCount() != 0 && visible) sprites[currentSprite]->draw(*position);
+    drawSprite();
     drawBoundingBox();
+}
+
+void CGameObject2D::drawSprite() {
+    if (getSpriteCount() != 0 && visible) sprites[currentSprite]->draw(*position);
 }
 
 void CGameObject2D::drawOnce() {

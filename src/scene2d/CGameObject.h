@@ -64,6 +64,8 @@ public:
     virtual void acceptMove();
     virtual void rejectMove();
 
+    // draw without the outline: the current animation only, if visible.
+    void drawSprite();
     // The proposed position (read-only; change it through the moves).
     const CVector2& getNextPosition() const { return nextPosition; }
     // Animation `index`, or null past the animations.

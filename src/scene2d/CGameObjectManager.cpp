@@ -1,18 +1,47 @@
 #include "scene2d/CGameObjectManager.h"
 
+#include <algorithm>
+
 #include "scene2d/CGameObject.h"
 
 CGameObjectManager::CGameObjectManager() = default;
 
 void CGameObjectManager::addObject(CGameObject2D& object) { objects.push_back(&object); }
 
+void CGameObjectManager::removeObject(CGameObject2D& object) {
+    objects.erase(std::remove(objects.begin(), objects.end(), &object), objects.end());
+    hits.erase(std::remove_if(hits.begin(), hits.end(),
+                              [&object](const auto& hit) { return hit.first == &object || hit.second == &object; }),
+               hits.end());
+}
+
 void CGameObjectManager::updateAndDraw() {
     for (CGameObject2D* object : objects) object->moveForward();
     resolveCollisions();
-    for (CGameObject2D* object : objects) object->draw();
+    for (CGameObject2D* object : objects) {
+        if (outlines) object->draw();
+        else object->drawSprite();
+    }
+}
+
+std::vector<CGameObject2D*> CGameObjectManager::getHits(const CGameObject2D& object) const {
+    std::vector<CGameObject2D*> found;
+    for (const auto& hit : hits)
+        if (hit.first == &object && std::find(found.begin(), found.end(), hit.second) == found.end())
+            found.push_back(hit.second);
+    return found;
+}
+
+CGameObject2D* CGameObjectManager::objectAt(float x, float y) const {
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        const CBoundingBox2D& box = (*it)->getBoundingBox();
+        if (x >= box.min.x && x <= box.max.x && y >= box.min.y && y <= box.max.y) return *it;
+    }
+    return nullptr;
 }
 
 void CGameObjectManager::resolveCollisions() {
+    hits.clear();
     const size_t n = objects.size();
     for (size_t i = 0; i < n; ++i) {
         for (size_t j = 0; j < n; ++j) {
@@ -34,6 +63,12 @@ void CGameObjectManager::resolveCollisions() {
                 // Overlapping or touching (equal edges count as touching).
                 first.rejectMove();
                 second.rejectMove();
+                if (&first != &second) {
+                    // The later pair sees the proposals already taken back:
+                    // record the hit for both now.
+                    hits.emplace_back(&first, &second);
+                    hits.emplace_back(&second, &first);
+                }
             }
         }
     }

@@ -67,12 +67,12 @@ void MartenProcess::start(const std::vector<std::string>& args) {
         signal(SIGINT, SIG_DFL);
         signal(SIGTERM, SIG_DFL);
         std::vector<char*> argv;
-        std::string binary = MARTEN_BINARY;
-        argv.push_back(&binary[0]);
+        std::string program = binary;
+        argv.push_back(&program[0]);
         std::vector<std::string> copy = args;
         for (auto& a : copy) argv.push_back(&a[0]);
         argv.push_back(nullptr);
-        execv(binary.c_str(), argv.data());
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
 }

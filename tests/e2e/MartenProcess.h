@@ -15,6 +15,8 @@ public:
     // Sets (or, with a null value, removes) an environment variable for the
     // runs that follow.
     void setEnv(const std::string& name, const char* value);
+    // Runs another program than marten (a game on the engine) from now on.
+    void setBinary(const std::string& path) { binary = path; }
     // Starts the program; returns at once.
     void start(const std::vector<std::string>& args);
     // Waits up to `seconds` for the exit; -1 on timeout (the process is killed).
@@ -32,6 +34,7 @@ public:
 
 private:
     std::string workDir;
+    std::string binary = MARTEN_BINARY;
     int child = -1;
     std::vector<std::pair<std::string, std::pair<bool, std::string>>> environment;
 };

@@ -2,12 +2,18 @@
 
 #include <string>
 
+#include "GUI/CWindow.h"
+#include "GUI/CWindowManager.h"
 #include "GlTestSupport.h"
 #include "GuiTestSupport.h"
+#include "SpriteTestFiles.h"
 #include "core/CTickSource.h"
 #include "core/CUtils.h"
+#include "engine/Engine.h"
 #include "input/CEventManager.h"
 #include "render/CGraphicsCore.h"
+#include "scene2d/CGameObject.h"
+#include "scene2d/CGameObjectManager.h"
 
 namespace {
 
@@ -51,6 +57,57 @@ TEST(EngineFrameTest, CaptionShowsTheFrameRateOnceASecond) {
     CTickSource::setTicks(ticks);
     CTickSource::setFixedStep(step);
     CUtils::resetFrameClock();
+}
+
+// The frame clock behind getFrameTime runs with the frame-rate text hidden.
+TEST(EngineFrameTest, TheGameClockAdvancesWithoutTheFrameRateText) {
+    const uint32_t step = CTickSource::getFixedStep();
+    guitest::ScriptedInput input;
+    CTickSource::setFixedStep(40);
+    CUtils::resetFrameClock();
+    engine->showFPS(false);
+    for (int frame = 0; frame < 3; ++frame) engine->update();
+    EXPECT_NEAR(utils->getFrameTime(), 0.04f, 1e-6f);
+    CTickSource::setFixedStep(step);
+    CUtils::resetFrameClock();
+}
+
+// The engine's 2D step: objects over the GUI (the rule), or under it on
+// request; their red outlines on or off.
+TEST(EngineFrameTest, GameObjectsOverOrUnderTheGuiWithOrWithoutOutlines) {
+    guitest::ScriptedInput input;
+    input.settleAt(600, 460);
+    SpriteTestFiles files;
+    static CWindow* window = nullptr;
+    CWindow panel(100, 100, 300, 200, guitest::fixture("grey.png"), false, 1, 15, 1, false);
+    panel.setVisible(true);
+    window = &panel;
+    windowManager->addWindow(window);
+    CGameObject2D box(files.frame("green", 1, 40, 40, {0, 255, 0}), 1, 150, 120, 990);
+    gameObjectManager2D->addObject(box);
+    auto frameAt = [](int x, int y) {
+        clearFrame();
+        glLoadIdentity();
+        engine->update();
+        graphicsCore->end2D();
+        return readPixel(x, y);
+    };
+    EXPECT_TRUE(guitest::isColour(frameAt(170, 140), 0, 255, 0));
+    // The outline runs along the frame's edge (either pixel next to it).
+    auto outlined = [&frameAt] {
+        return guitest::isColour(frameAt(149, 140), 255, 0, 0) || guitest::isColour(frameAt(150, 140), 255, 0, 0);
+    };
+    EXPECT_TRUE(outlined());
+    engine->setGuiOverObjects(true);
+    EXPECT_TRUE(guitest::isColour(frameAt(170, 140), 128, 128, 128));
+    engine->setGuiOverObjects(false);
+    gameObjectManager2D->setDrawOutlines(false);
+    EXPECT_TRUE(guitest::isColour(frameAt(170, 140), 0, 255, 0));
+    EXPECT_FALSE(outlined());
+    gameObjectManager2D->setDrawOutlines(true);
+    gameObjectManager2D->removeObject(box);
+    window = nullptr;
+    EXPECT_TRUE(guitest::isColour(frameAt(170, 140), 0, 0, 0)) << "both gone";
 }
 
 }  // namespace

@@ -259,3 +259,40 @@ TEST_F(CollisionTest, AloneAProposalIsNeverAcceptedAndKeepsGrowing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Who hit whom: the blocked pairs of the last resolve, picking by point, and
+// objects taken off the list.
+TEST_F(CollisionTest, HitsNameTheBlockersOfTheLastFrameAndRemovedObjectsLeave) {
+    CGameObject2D& mover = add(0, 0);
+    CGameObject2D& wall = add(100, 0);
+    CGameObject2D& far = add(400, 400);
+    mover.moveRight(4);
+    manager.resolveCollisions();
+    EXPECT_TRUE(manager.getHits(mover).empty());
+    for (int frame = 0; frame < 20; ++frame) {
+        mover.moveRight(4);
+        manager.resolveCollisions();
+    }
+    ASSERT_EQ(manager.getHits(mover), std::vector<CGameObject2D*>{&wall});
+    EXPECT_EQ(manager.getHits(wall), std::vector<CGameObject2D*>{&mover});
+    EXPECT_TRUE(manager.getHits(far).empty());
+
+    EXPECT_EQ(manager.objectAt(110, 10), &wall);
+    EXPECT_EQ(manager.objectAt(70, 31), &mover);
+    EXPECT_EQ(manager.objectAt(300, 300), nullptr);
+
+    manager.removeObject(wall);
+    EXPECT_TRUE(manager.getHits(mover).empty());
+    EXPECT_EQ(manager.objectAt(110, 10), nullptr);
+    EXPECT_EQ(manager.getObjects().size(), 2u);
+    // Nothing blocks the way any more; removing twice is harmless.
+    manager.removeObject(wall);
+    mover.moveRight(4);
+    manager.resolveCollisions();
+    EXPECT_EQ(mover.getPosition().x, 68);
+    EXPECT_TRUE(manager.getHits(mover).empty());
+}
+
+}  // namespace

@@ -289,3 +289,46 @@ TEST(Particle2D, DefaultsAndSetters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OneParticle, SizeAndGrowthSetAfterInitReachThePool) {
+    system.initParticles(3);
+    system.setParticleSize(7, 9, 0);
+    system.setGrowth(2.0f);
+    for (unsigned int i = 0; i < 3; ++i) {
+        EXPECT_EQ(system.getParticle(i)->getSize().x, 7);
+        EXPECT_EQ(system.getParticle(i)->getSize().y, 9);
+        EXPECT_EQ(system.getParticle(i)->getGrowth(), 2.0f);
+    }
+    system.advance(0.5f);
+    EXPECT_FLOAT_EQ(only().getSize().x, 8.0f);
+}
+
+TEST_F(OneParticle, AOneShotPoolWaitsForItsBurstAndIsNotEmittedAgain) {
+    system.setRepeating(false);
+    system.setLifeRange(5, 5);
+    system.initParticles(4);
+    EXPECT_EQ(system.getLiveCount(), 0u);
+    system.advance(0.1f);
+    EXPECT_EQ(system.getLiveCount(), 0u) << "dead until the burst";
+
+    system.setPosition(300, 40);
+    system.burst();
+    EXPECT_EQ(system.getLiveCount(), 4u);
+    EXPECT_EQ(only().getPosition().x, 300);
+    EXPECT_EQ(only().getPosition().y, 40);
+    // Life 5 at 10 units a second: gone after half a second, and it stays so.
+    for (int step = 0; step < 10; ++step) system.advance(0.1f);
+    EXPECT_EQ(system.getLiveCount(), 0u);
+    system.burst();
+    EXPECT_EQ(system.getLiveCount(), 4u);
+
+    // A repeating pool re-emits as before.
+    system.setRepeating(true);
+    for (int step = 0; step < 10; ++step) system.advance(0.1f);
+    system.advance(0.01f);
+    EXPECT_GT(system.getLiveCount(), 0u);
+}
+
+}  // namespace

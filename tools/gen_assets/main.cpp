@@ -1,5 +1,6 @@
 // Writes every picture and font sheet the Marten Engine applications load.
-// Usage: marten-gen-assets [output folder]   (default: Data)
+// Usage: marten-gen-assets FOLDER   (the folder is required: nothing is
+// written into wherever the tool happens to run)
 
 #include <exception>
 #include <iostream>
@@ -10,18 +11,15 @@
 #include "FontSet.h"
 
 int main(int argc, char** argv) {
-    std::string folder = "Data";
-    if (argc > 2) {
-        std::cerr << "usage: marten-gen-assets [output folder]\n";
+    const char* usage = "usage: marten-gen-assets FOLDER   (e.g. Data: writes the engine's sample assets there)\n";
+    if (argc != 2 || argv[1][0] == '\0') {
+        std::cerr << usage;
         return 2;
     }
-    if (argc == 2) {
-        std::string arg = argv[1];
-        if (arg == "-h" || arg == "--help") {
-            std::cout << "usage: marten-gen-assets [output folder]   (default: Data)\n";
-            return 0;
-        }
-        folder = arg;
+    const std::string folder = argv[1];
+    if (folder == "-h" || folder == "--help") {
+        std::cout << usage;
+        return 0;
     }
     // Keep progress and error lines in order when both go to one log.
     std::cout << std::unitbuf;

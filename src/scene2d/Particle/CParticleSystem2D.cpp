@@ -90,6 +90,7 @@ void CParticleSystem2D::createParticles(int count, float r, float g, float b, fl
         particle.setColor(r, g, b, a);
         particle.setSize(particleSize);
         particle.setGrowth(growth);
+        if (!repeating) particle.setLife(0.0f);
     }
 }
 
@@ -123,7 +124,10 @@ CParticle2D* CParticleSystem2D::getParticle(unsigned int index) {
 template <bool drawParticles>
 void CParticleSystem2D::stepParticles(float dt) {
     for (CParticle2D& particle : particles) {
-        if (particle.getLife() <= 0.0f) respawn(particle);
+        if (particle.getLife() <= 0.0f) {
+            if (!repeating) continue;
+            respawn(particle);
+        }
         if (animating) particle.updateWithFade(wind, gravity, dt);
         if (drawParticles) particle.draw();
     }
@@ -246,6 +250,7 @@ void CParticleSystem2D::setAnimating(bool value) { animating = value; }
 void CParticleSystem2D::setParticleSize(float width, float height, float) {
     particleSize.x = width;
     particleSize.y = height;
+    for (CParticle2D& particle : particles) particle.setSize(particleSize);
 }
 
 bool CParticleSystem2D::isActive() const { return active; }
@@ -267,4 +272,21 @@ void CParticleSystem2D::setGrowth(float rate) {
     if (rate == 0.0f) return;
     growing = true;
     growth = rate;
+    for (CParticle2D& particle : particles) particle.setGrowth(growth);
+}
+
+void CParticleSystem2D::setRepeating(bool value) { repeating = value; }
+
+void CParticleSystem2D::burst() {
+    for (CParticle2D& particle : particles) {
+        respawn(particle);
+        particle.resetSize();
+    }
+}
+
+size_t CParticleSystem2D::getLiveCount() const {
+    size_t alive = 0;
+    for (const CParticle2D& particle : particles)
+        if (particle.getLife() > 0.0f) ++alive;
+    return alive;
 }

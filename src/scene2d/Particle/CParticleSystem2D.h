@@ -16,6 +16,16 @@ class CTexture;
 // re-emitted at once, so the effect runs continuously; the spread of the
 // particles' lives shapes the stream. Configure, then init, then update
 // every frame (update both advances and draws the pool).
+//
+// Units: positions and offsets in pixels (y down), velocities in pixels per
+// second, wind and gravity in pixels per second squared, life in tenths of a
+// second (a particle ages 10 units a second: a life of 30 lasts 3 seconds);
+// growth in pixels per second. The emission settings (life, offsets, velocities,
+// colour) apply to every particle emitted after the call; size and growth
+// apply at once to the whole pool, before or after init.
+//
+// A one-shot effect (an explosion): setRepeating(false) before init, then
+// burst() whenever it should go off; its particles die and stay dead.
 class CParticleSystem2D {
 public:
     CParticleSystem2D();
@@ -55,6 +65,15 @@ public:
     void setDirection(const CVector2& v);
     // A zero rate is ignored: growth cannot be switched off once on.
     void setGrowth(float rate);
+    // True (the default): a dead particle is emitted again at once. False:
+    // dead particles stay dead and are not drawn until the next burst, and
+    // init makes the pool dead.
+    void setRepeating(bool repeating);
+    bool isRepeating() const { return repeating; }
+    // Emits every particle of the pool now, from the emitter.
+    void burst();
+    // Particles alive (life above 0).
+    size_t getLiveCount() const;
 
     // Creates count particles without loading a texture (headless
     // simulation: tools, tests, benchmarks). init does this, then loads.
@@ -123,6 +142,7 @@ private:
     bool alphaBlend;
     bool growing;
     float growth;
+    bool repeating = true;
 
     // The loaded textures stay alive with the system: the texture manager
     // refers to them and dropping one would delete the OpenGL name in use.

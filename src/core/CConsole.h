@@ -1,0 +1,20 @@
+#ifndef MARTEN_CCONSOLE_H
+#define MARTEN_CCONSOLE_H
+
+#include <string>
+
+// Where loader progress goes: the console (standard output, as always), or,
+// with quiet on, the log file only. Errors are not progress: loaders print
+// them to the console either way.
+class CConsole {
+public:
+    static void setQuiet(bool on);
+    static bool isQuiet();
+    // Writes `text` as it is to standard output; when quiet, logs each of its
+    // lines instead (empty lines dropped).
+    static void progress(const std::string& text);
+    // progress with printf-style formatting.
+    static void progressf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+};
+
+#endif

@@ -1,0 +1,50 @@
+// A small game on the one-line entry point, for the end-to-end tests: it
+// draws Data/fixture/picture.png (or a sample picture) over the whole
+// window and a line of text. Its loop has no quit test at all unless
+// MARTEN_FIXTURE_QUIT=1 asks for the usual one, so the frame limit has to
+// end it.
+#include <cstdlib>
+#include <memory>
+
+#include "core/EngineGlobals.h"
+#include "engine/Engine.h"
+#include "engine/Run.h"
+#include "input/CEventManager.h"
+#include "platform/GL.h"
+#include "render/CFont.h"
+#include "render/CFontManager.h"
+#include "render/CTexture.h"
+
+namespace {
+class FixtureGame : public cApp {
+public:
+    void init() override {
+        engine->setVideoMode(320, 240, 32, false, true);
+        picture = std::make_unique<CTexture>("Data/fixture/picture.png");
+        if (picture->id == 0) picture = std::make_unique<CTexture>("Data/Logo/mwxlogo.png");
+        picture->setWidth(320);
+        picture->setHeight(240);
+    }
+    void run() override {
+        const char* quit = std::getenv("MARTEN_FIXTURE_QUIT");
+        const bool quitTest = quit && quit[0] == '1';
+        while (true) {
+            render();
+            if (quitTest && eventManager->hasEvent() && eventManager->isEvent(EVENT_QUIT)) return;
+        }
+    }
+    void render() override {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glLoadIdentity();
+        picture->draw(0, 0, 1, 0, 1, 1, 1, 1);
+        engine->update();
+        if (CFont* font = fontManager->getFont(1)) font->print(10, 200, 0, 1, 1, 1, "fixture");
+        engine->swapBuffers();
+    }
+
+private:
+    std::unique_ptr<CTexture> picture;
+};
+}
+
+int main(int argc, char** argv) { return marten::run<FixtureGame>(argc, argv); }
