@@ -25,7 +25,7 @@ HelloGame::~HelloGame() = default;
 void HelloGame::init() {
     graphicsCore->setDepthSize(16);
     engine->setVideoMode(1024, 768, 32, false, true);
-    engine->showFPS(true);  // also runs the frame clock that getFrameTime reads
+    engine->showFPS(true);  // the frame rate in the corner
 
     // Three layers, back to front; the front ones scroll faster.
     background = std::make_unique<CSimpleParallaxScroll>();

@@ -1,0 +1,90 @@
+// hello-3d: a ground, a knight (3DS) and a running creature (MD2) under one
+// light with a shadow map, a sky dome and rising sparks. Mouse and W/A/S/D
+// move the camera, Escape quits; every runner option works (see --help).
+#include <memory>
+
+#include <core/EngineGlobals.h>
+#include <engine/Engine.h>
+#include <engine/Run.h>
+#include <input/CEventManager.h>
+#include <platform/GL.h>
+#include <render/CGraphicsCore.h>
+#include <scene3d/C3DGameObject.h>
+#include <scene3d/C3DGameObjectManager.h>
+#include <scene3d/CCamera.h>
+#include <scene3d/CLight.h>
+#include <scene3d/CLightManager.h>
+#include <scene3d/CParticleSystem.h>
+#include <scene3d/CSkyDome.h>
+
+class HelloScene : public cApp {
+public:
+    void init() override;
+    void run() override;
+    void render() override;
+
+private:
+    C3DGameObject ground, knight, creature;
+    std::unique_ptr<CLight> light;  // made after setVideoMode
+    CSkyDome sky;
+    CParticleSystem sparks;
+};
+
+void HelloScene::init() {
+    graphicsCore->setDepthSize(16);
+    graphicsCore->setStencilSize(8);
+    engine->setVideoMode(800, 600, 24, false, false);  // false: 3D mode
+    engine->showFPS(true);
+
+    ground.loadXML("Data/TModel/plane_new.xml");
+    ground.setCastsShadow(false);
+    knight.load3DS("Data/Models", "Data/Models/crusader.3ds", true);  // true: z up in the file
+    knight.setPosition(50, 10, 50);
+    knight.setScale(2, 2, 2);
+    creature.loadMD2("Data/Models/MD2/tris.md2", "Data/Models/MD2/hobgoblin.bmp");
+    creature.setPosition(-50, 10, 0);
+    creature.setScale(1.5f, 1.5f, 1.5f);
+    for (C3DGameObject* o : {&ground, &knight, &creature}) gameObjectManager3D->addObject(*o);
+
+    light = std::make_unique<CLight>();
+    lightManager->addLight(*light);
+    lightManager->enableLight(1);
+    graphicsCore->enableShadows(true);
+    graphicsCore->setShadowType(SHADOW_MAP);
+
+    sky.generate(15, 15, 1000, "Data/SkyDome/clouds2.png");
+    sky.setPosition(0, -400, 0);
+
+    sparks.setPosition(60, 0, -170);
+    sparks.setSpreadX(-80, 80, 10);  // units: -8 .. 8 around the emitter
+    sparks.setSpreadZ(-80, 80, 10);
+    sparks.setVelocityY(200, 1500, 100);  // 2 .. 15 units a second upwards
+    sparks.setLifeRange(10, 60);          // 1 .. 6 seconds
+    sparks.setPointSize(40);
+    sparks.setColor(1.0f, 0.7f, 0.3f, 1.0f);
+    sparks.init(50, "Data/Particle/particle.png", true, false);
+}
+
+void HelloScene::run() {
+    while (true) {
+        camera->update();  // mouse look and W/A/S/D
+        render();
+        if (eventManager->hasEvent() && (eventManager->isKeyDown(KEY_ESCAPE) || eventManager->isEvent(EVENT_QUIT)))
+            return;
+    }
+}
+
+void HelloScene::render() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glLoadIdentity();
+    camera->look();
+    sky.draw();
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    engine->update();  // the 3D objects with their shadows, then the 2D overlay
+    camera->look();
+    sparks.render();
+    engine->swapBuffers();
+}
+
+int main(int argc, char** argv) { return marten::run<HelloScene>(argc, argv); }
