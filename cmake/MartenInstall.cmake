@@ -48,6 +48,12 @@ install(FILES ${CMAKE_BINARY_DIR}/MartenConfig.cmake ${CMAKE_BINARY_DIR}/MartenC
 configure_file(${CMAKE_SOURCE_DIR}/cmake/marten.pc.in ${CMAKE_BINARY_DIR}/marten.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/marten.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
+# The guides always, and the API reference when it has been built (./test
+# builds it before it makes the package): PREFIX/share/doc/marten.
+install(FILES ${CMAKE_SOURCE_DIR}/docs/guide-2d.md ${CMAKE_SOURCE_DIR}/docs/guide-3d.md
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/marten)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/docs/html/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/marten/html OPTIONAL)
+
 # The API reference: cmake --build build --target docs (needs doxygen).
 find_program(MARTEN_DOXYGEN doxygen)
 if(MARTEN_DOXYGEN)

@@ -8,7 +8,9 @@
 // them to the console either way.
 class CConsole {
 public:
+    // Quiet on or off (off at start; --quiet and Engine::setQuiet set it).
     static void setQuiet(bool on);
+    // See setQuiet.
     static bool isQuiet();
     // Writes `text` as it is to standard output; when quiet, logs each of its
     // lines instead (empty lines dropped).

@@ -11,15 +11,17 @@ class cApp;
 
 // Options of a run from the command line.
 struct RunOptions {
+    // What the command line asks for: a run, the list, the help, or nothing (an error).
     enum class Action { Run, ListApps, Help, Error };
+    // See Action.
     Action action = Action::Run;
     std::string error;          // for Action::Error: the one-line message
-    std::string app = "particle2d";
+    std::string app = "particle2d";  // --app: the application by name
     long frames = 0;            // 0: until the user quits
     std::string screenshot;     // empty: none
     uint32_t fixedStep = 0;     // milliseconds per frame; 0: wall clock
-    bool hasSeed = false;
-    uint32_t seed = 0;
+    bool hasSeed = false;       // --seed was given (otherwise the clock seeds)
+    uint32_t seed = 0;          // --seed
     bool hasApp = false;        // --app was given
     bool hasFixedStep = false;  // --fixed-step was given
     std::string record;         // file to record the input into
@@ -38,10 +40,10 @@ public:
     // One game a program can run: its --app name, a line for --list-apps,
     // and how to make it (which brings the engine up).
     struct Game {
-        std::string name;
-        std::string description;
-        bool available = true;
-        std::function<std::unique_ptr<cApp>()> create;
+        std::string name;         // the --app name (a one-game program: its file name)
+        std::string description;  // the --list-apps line
+        bool available = true;    // false: listed, but refused as not built yet
+        std::function<std::unique_ptr<cApp>()> create;  // makes the game (and so the engine)
     };
 
     // Thrown by swapBuffers when a run with a frame limit goes on drawing
@@ -57,6 +59,8 @@ public:
     // 2 on a bad option. Messages start with the program's file name.
     static int main(int argc, char** argv, const std::vector<Game>& games);
 
+    // Reads the command line's arguments (without the program name); an
+    // error comes back as Action::Error with its one-line message.
     static RunOptions parse(const std::vector<std::string>& args);
     // The option list as `marten --help` prints it.
     static std::string usage();
@@ -95,6 +99,7 @@ public:
     // pass after the first frames). False with a message on failure.
     static bool finish(std::string* message);
 
+    // Buffer swaps since configure.
     static long getFramesDone();
     // Back to no limit, no screenshot, frame 0 (tests).
     static void reset();

@@ -32,11 +32,13 @@ public:
     // GUI windows and the mouse pointer, so over them; true draws them first,
     // so the windows, the pointer and the frame-rate text stay on top.
     void setGuiOverObjects(bool on) { guiOverObjects = on; }
+    // See setGuiOverObjects.
     bool isGuiOverObjects() const { return guiOverObjects; }
     // Loader progress (textures, fonts, shaders, model details) to the log
     // file only instead of the console; errors still reach the console.
     // --quiet sets it. Off by default.
     static void setQuiet(bool on);
+    // See setQuiet.
     static bool isQuiet();
     // Nothing to do: the managers are released with the engine.
     void shutdown();

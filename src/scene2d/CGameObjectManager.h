@@ -28,6 +28,7 @@ public:
     // rejects both. With fewer than two objects nothing is accepted.
     virtual void resolveCollisions();
 
+    // The listed objects, in the order they were added.
     const std::vector<CGameObject2D*>& getObjects() const { return objects; }
 
     // The objects that blocked this object's move in the last frame's
@@ -43,6 +44,7 @@ public:
     // Whether updateAndDraw outlines each object's box in red (on, as
     // always before; a debugging aid most games switch off).
     void setDrawOutlines(bool on) { outlines = on; }
+    // See setDrawOutlines.
     bool getDrawOutlines() const { return outlines; }
 
 private:
