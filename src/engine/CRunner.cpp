@@ -21,6 +21,7 @@
 #include "input/CEventManager.h"
 #include "input/CInputRecording.h"
 #include "core/CConsole.h"
+#include "core/CFileWatcher.h"
 #include "core/CRandom.h"
 #include "core/CTickSource.h"
 #include "platform/GL.h"
@@ -317,6 +318,7 @@ void CRunner::configure(const RunOptions& options) {
     CTickSource::setFixedStep(options.fixedStep);
     CSoundManager::setMuted(options.mute);
     CConsole::setQuiet(options.quiet);
+    CFileWatcher::setEnabled(options.watch);
     CTickSource::setTicks(0);
     if (options.hasSeed) CRandom::seed(options.seed);
     else CRandom::seedFromClock();

@@ -7,6 +7,7 @@
 #include "GUI/CWindowManager.h"
 #include "audio/CSoundManager.h"
 #include "core/CConsole.h"
+#include "core/CFileWatcher.h"
 #include "core/CFrameClock.h"
 #include "core/CLogger.h"
 #include "core/CTickSource.h"
@@ -125,6 +126,13 @@ void Engine::init() {
 
 void Engine::update() {
     CTickSource::advanceFrame();
+    if (CFileWatcher::isEnabled()) {
+        for (const std::string& key : CFileWatcher::poll()) {
+            textureManager->reloadFile(key);
+            shaderManager->reloadFile(key);
+            fontManager->reloadFile(key);
+        }
+    }
     eventManager->update();
     gameObjectManager3D->render();
     graphicsCore->begin2D();
@@ -155,6 +163,10 @@ void Engine::update() {
 void Engine::setQuiet(bool on) { CConsole::setQuiet(on); }
 
 bool Engine::isQuiet() { return CConsole::isQuiet(); }
+
+void Engine::setWatch(bool on) { CFileWatcher::setEnabled(on); }
+
+bool Engine::isWatching() { return CFileWatcher::isEnabled(); }
 
 void Engine::showFPS(bool on) { fpsVisible = on; }
 

@@ -38,6 +38,13 @@ public:
     // file only instead of the console; errors still reach the console.
     // --quiet sets it. Off by default.
     static void setQuiet(bool on);
+    // Hot reload: with it on, a texture, shader or font file loaded after the
+    // call that changes on disk is loaded again at the next update (a
+    // failed load keeps the last good one). --watch sets it. Off by default:
+    // then nothing is watched or polled.
+    static void setWatch(bool on);
+    // See setWatch.
+    static bool isWatching();
     // See setQuiet.
     static bool isQuiet();
     // Nothing to do: the managers are released with the engine.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/CConsole.h"
+#include "core/CFileWatcher.h"
+#include "image/ResourcePath.h"
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
 #include "render/CTGALoader.h"
@@ -25,6 +28,8 @@ GLuint CFont::getTextureId() const { return loader->texID; }
 bool CFont::buildFont(const std::string& fileName) {
     // A sheet that fails to load leaves lists that sample texture 0; the
     // window stays up (the loader has already said what went wrong).
+    this->fileName = fileName;
+    CFileWatcher::watch(ResourcePath::resolve(fileName));
     loader->loadTGA(fileName);
     base = glGenLists(256);
     glBindTexture(GL_TEXTURE_2D, loader->texID);
@@ -42,6 +47,17 @@ bool CFont::buildFont(const std::string& fileName) {
         glEndList();
     }
     if (shaderManager) shader = shaderManager->getShader(SHADER_SIMPLE_TEXTURE);
+    return true;
+}
+
+bool CFont::reload() {
+    if (fileName.empty()) return false;
+    auto fresh = std::make_unique<CTGALoader>();
+    if (!fresh->loadTGA(fileName) || fresh->texID == 0) return false;
+    const GLuint old = loader->texID;
+    loader = std::move(fresh);
+    if (old && old != loader->texID) glDeleteTextures(1, &old);
+    CConsole::progressf("Reloaded font: %s\n", fileName.c_str());
     return true;
 }
 

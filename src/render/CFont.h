@@ -21,6 +21,11 @@ public:
 
     bool setScale(float scaleX, float scaleY);
     bool buildFont(const std::string& fileName);
+    // Hot reload: reads the sheet again; a sheet that does not load keeps
+    // the last good one. True if replaced.
+    bool reload();
+    // The sheet's file name as given to buildFont.
+    const std::string& getFileName() const { return fileName; }
     bool killFont();
     bool print(float x, float y, unsigned char set, const std::string& text);
     bool print(const CVector2& position, unsigned char set, const std::string& text);
@@ -42,6 +47,7 @@ private:
     float red = 1.0f, green = 1.0f, blue = 1.0f, alpha = 1.0f;
     std::unique_ptr<CTGALoader> loader;
     CShader** shader = nullptr;
+    std::string fileName;
 };
 
 #endif

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "core/CConsole.h"
+#include "core/CFileWatcher.h"
+#include "image/ResourcePath.h"
 #include "render/CFont.h"
 
 CFontManager::CFontManager() = default;
@@ -24,4 +26,10 @@ CFont* CFontManager::getFont(unsigned int number) {
     if (fonts.empty()) return nullptr;
     if (number == 0 || number > fonts.size()) return fonts.back().get();
     return fonts[number - 1].get();
+}
+
+void CFontManager::reloadFile(const std::string& key) {
+    for (const auto& font : fonts)
+        if (!font->getFileName().empty() && CFileWatcher::key(ResourcePath::resolve(font->getFileName())) == key)
+            font->reload();
 }

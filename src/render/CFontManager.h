@@ -15,6 +15,9 @@ public:
 
     void addFont(std::unique_ptr<CFont> font);
     void loadFont(const std::string& fileName);
+    // Hot reload: reads again every font whose sheet is the file `key` (a
+    // CFileWatcher::key).
+    void reloadFile(const std::string& key);
     // 0 or a number past the end gives the last font added; none loaded gives null.
     CFont* getFont(unsigned int number);
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/CConsole.h"
+#include "core/CFileWatcher.h"
 #include "image/ResourcePath.h"
 
 namespace {
@@ -56,6 +58,31 @@ void CShader::setUniform1i(const std::string& name, int value) {
 }
 
 void CShader::load(const std::string& fragmentFile, const std::string& vertexFile) {
+    fragmentName = fragmentFile;
+    vertexName = vertexFile;
+    CFileWatcher::watch(ResourcePath::resolve(vertexFile));
+    CFileWatcher::watch(ResourcePath::resolve(fragmentFile));
+    program = build();
+}
+
+bool CShader::reload() {
+    const GLhandleARB rebuilt = build();
+    if (!rebuilt) return false;
+    if (program) glDeleteObjectARB(program);
+    program = rebuilt;
+    CConsole::progressf("Reloaded shader: %s, %s\n", vertexName.c_str(), fragmentName.c_str());
+    return true;
+}
+
+bool CShader::usesFile(const std::string& key) const {
+    return (!vertexName.empty() && CFileWatcher::key(ResourcePath::resolve(vertexName)) == key) ||
+           (!fragmentName.empty() && CFileWatcher::key(ResourcePath::resolve(fragmentName)) == key);
+}
+
+GLhandleARB CShader::build() {
+    const std::string& fragmentFile = fragmentName;
+    const std::string& vertexFile = vertexName;
+    GLhandleARB program = 0;
     GLhandleARB vertexShader = glCreateShaderObjectARB(GL_VERTEX_SHADER_ARB);
     GLhandleARB fragmentShader = glCreateShaderObjectARB(GL_FRAGMENT_SHADER_ARB);
 
@@ -67,7 +94,7 @@ void CShader::load(const std::string& fragmentFile, const std::string& vertexFil
     if (vertexSource.empty() || fragmentSource.empty()) {
         glDeleteObjectARB(vertexShader);
         glDeleteObjectARB(fragmentShader);
-        return;
+        return 0;
     }
     const GLcharARB* vs = vertexSource.c_str();
     const GLcharARB* fs = fragmentSource.c_str();
@@ -96,6 +123,7 @@ void CShader::load(const std::string& fragmentFile, const std::string& vertexFil
     // The program keeps what it needs; the shader objects go with it.
     glDeleteObjectARB(vertexShader);
     glDeleteObjectARB(fragmentShader);
+    return program;
 }
 
 void CShader::bind() { glUseProgramObjectARB(program); }

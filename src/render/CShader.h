@@ -14,14 +14,26 @@ public:
     std::string readTextFile(const std::string& fileName);
     void setUniform1i(const std::string& name, int value);
     void load(const std::string& fragmentFile, const std::string& vertexFile);
+    // Builds the program again from the files load was given. On success the
+    // new program replaces the old; when a file is missing or does not
+    // compile or link, the message is printed and the last good program
+    // stays. True if replaced.
+    bool reload();
+    // Whether `key` (a CFileWatcher::key) is one of this program's files.
+    bool usesFile(const std::string& key) const;
     void bind();
     void unbind();
     GLhandleARB getProgram() const;
 
 private:
+    // A new program from the two files, or 0 with the reason printed.
+    GLhandleARB build();
+
     std::string fragmentSource;
     std::string vertexSource;
     GLhandleARB program;
+    std::string fragmentName;
+    std::string vertexName;
 };
 
 #endif

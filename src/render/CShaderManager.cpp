@@ -65,3 +65,8 @@ CShader* CShaderManager::getBuiltShader(unsigned int kind) {
     CShader* shader = *getShader(kind);
     return shader && shader->getProgram() != 0 ? shader : nullptr;
 }
+
+void CShaderManager::reloadFile(const std::string& key) {
+    for (const auto& shader : owned)
+        if (shader->usesFile(key)) shader->reload();
+}

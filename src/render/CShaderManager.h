@@ -2,6 +2,7 @@
 #define MARTEN_CSHADERMANAGER_H
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CShader;
@@ -22,6 +23,11 @@ public:
     // drawings that fall back to the fixed pipeline.
     CShader* getBuiltShader(unsigned int kind);
 
+    // Hot reload: rebuilds every program that uses the file `key` (a
+    // CFileWatcher::key); a failed build keeps the last good program.
+    void reloadFile(const std::string& key);
+
+    // The number of shaders in the list.
     int getShaderCount() const { return static_cast<int>(shaders.size()); }
 
 private:

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "core/CConsole.h"
+#include "core/CFileWatcher.h"
+#include "image/ResourcePath.h"
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
 #include "render/CTextureManager.h"
@@ -48,6 +50,7 @@ float CTexture::getHeight() const { return height; }
 
 void CTexture::loadTexture(const std::string& name) {
     CConsole::progressf("\nLoading Texture: %s", name.c_str());
+    CFileWatcher::watch(ResourcePath::resolve(name));
     SDL_Surface* surface = loadCheckedSurface(name, nullptr);
     if (!surface) {
         std::printf("\nFailed to load the image: %s\n", name.c_str());

@@ -1,5 +1,10 @@
 #include "render/CTextureManager.h"
 
+#include <cstdio>
+
+#include "core/CConsole.h"
+#include "core/CFileWatcher.h"
+#include "image/ResourcePath.h"
 #include "render/CTexture.h"
 
 CTextureManager::CTextureManager() = default;
@@ -21,5 +26,19 @@ void CTextureManager::removeTexture(const CTexture* texture) {
             textures.erase(it);
             break;
         }
+    }
+}
+
+void CTextureManager::reloadFile(const std::string& key) {
+    const std::vector<CTexture*> current = textures;
+    for (CTexture* texture : current) {
+        if (texture->fileName.empty() || CFileWatcher::key(ResourcePath::resolve(texture->fileName)) != key) continue;
+        const GLuint old = texture->id;
+        const float width = texture->width, height = texture->height;
+        texture->reload();
+        if (texture->id == old) continue;
+        texture->width = width;
+        texture->height = height;
+        CConsole::progressf("\nReloaded texture: %s\n", texture->fileName.c_str());
     }
 }

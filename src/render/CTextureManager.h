@@ -1,6 +1,7 @@
 #ifndef MARTEN_CTEXTUREMANAGER_H
 #define MARTEN_CTEXTUREMANAGER_H
 
+#include <string>
 #include <vector>
 
 class CTexture;
@@ -12,6 +13,10 @@ public:
     CTextureManager();
 
     void reloadAll();
+    // Hot reload: loads again every texture made from the file `key` (a
+    // CFileWatcher::key), keeping the size it is drawn at; a picture that
+    // does not decode keeps the last good texture.
+    void reloadFile(const std::string& key);
     void addTexture(CTexture* texture);
 
     // A texture that is destroyed leaves the register, so reloadAll never

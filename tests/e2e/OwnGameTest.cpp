@@ -3,7 +3,11 @@
 // and the quiet switch.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "MartenProcess.h"
@@ -93,6 +97,94 @@ TEST(OwnGame, QuietSendsLoaderProgressToTheLogOnly) {
     EXPECT_NE(out.find("Initialize 2D Game Object Manager...done.\n"), std::string::npos) << out;
     // A missing picture is an error, not progress.
     EXPECT_NE(out.find("Failed to load the image: "), std::string::npos) << out;
+}
+
+}  // namespace
+
+namespace {
+
+// Hot reload under --watch while a headless run goes on: the picture and the
+// shader are rewritten on disk, the running game picks them up; a picture
+// that does not decode and a shader that does not compile keep the last
+// good ones, the latter with the compiler's message.
+class HotReload : public testing::Test {
+protected:
+    void SetUp() override {
+        p.setBinary(MARTEN_FIXTURE_GAME);
+        p.setEnv("MARTEN_FIXTURE_QUIT", "1");
+        // Own copies of what the test rewrites.
+        fs::remove(fs::path(p.dir()) / "shaders");
+        fs::copy(fs::path(MARTEN_SOURCE_DIR) / "shaders", fs::path(p.dir()) / "shaders");
+        fs::remove(fs::path(p.dir()) / "Data");
+        fs::create_directories(fs::path(p.dir()) / "Data/fixture");
+        fs::create_directory_symlink(fs::path(MARTEN_SOURCE_DIR) / "Data/Font", fs::path(p.dir()) / "Data/Font");
+        picture = p.dir() + "/Data/fixture/picture.png";
+        paint("#ff0000", picture);
+    }
+    static void paint(const std::string& colour, const std::string& file) {
+        ASSERT_EQ(shell("convert -size 64x64 'xc:" + colour + "' PNG24:'" + file + "'"), 0);
+    }
+    static void write(const std::string& file, const std::string& text) {
+        FILE* f = std::fopen(file.c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+    }
+    // The middle pixel of the last frame, after SIGTERM ends the run.
+    std::vector<unsigned char> finish() {
+        kill(p.pid(), SIGTERM);
+        EXPECT_EQ(p.wait(30), 0) << p.errors();
+        int w = 0, h = 0, c = 0;
+        std::vector<unsigned char> pixels;
+        EXPECT_TRUE(readPng(shot(), w, h, c, pixels));
+        if (pixels.empty()) return {0, 0, 0};
+        const size_t at = (static_cast<size_t>(h / 2) * w + w / 2) * c;
+        return {pixels[at], pixels[at + 1], pixels[at + 2]};
+    }
+    std::string shot() const { return p.dir() + "/shot.png"; }
+    void start() {
+        p.start({"--watch", "--fixed-step", "20", "--mute", "--screenshot", shot()});
+        ASSERT_TRUE(p.waitForOutput("fixture: running\n", 30)) << p.output();
+    }
+
+    MartenProcess p;
+    std::string picture;
+};
+
+TEST_F(HotReload, APictureChangedOnDiskShowsAndABrokenOneKeepsTheLast) {
+    start();
+    paint("#0000ff", picture);
+    ASSERT_TRUE(p.waitForOutput("Reloaded texture: Data/fixture/picture.png\n", 20)) << p.output();
+    write(picture, "not a picture at all");
+    ASSERT_TRUE(p.waitForOutput("Failed to load the image: Data/fixture/picture.png\n", 20)) << p.output();
+    const auto middle = finish();
+    EXPECT_LT(middle[0], 40);
+    EXPECT_GT(middle[2], 215) << "the blue picture stays";
+}
+
+TEST_F(HotReload, AShaderChangedOnDiskShowsAndABrokenOneKeepsTheLastProgram) {
+    start();
+    const std::string frag = p.dir() + "/shaders/simpleTexture.frag";
+    write(frag, "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }\n");
+    ASSERT_TRUE(p.waitForOutput("Reloaded shader: shaders/simpleTexture.vert, shaders/simpleTexture.frag\n", 20))
+        << p.output();
+    write(frag, "void main() { this is not GLSL }\n");
+    ASSERT_TRUE(p.waitForOutput("\nCannot compile fragment shader: shaders/simpleTexture.frag: ", 20)) << p.output();
+    const auto middle = finish();
+    EXPECT_LT(middle[0], 40);
+    EXPECT_GT(middle[1], 215) << "the green program stays";
+    EXPECT_LT(middle[2], 40);
+}
+
+// Without --watch nothing is reloaded.
+TEST_F(HotReload, NothingWithoutTheSwitch) {
+    p.start({"--fixed-step", "20", "--mute", "--screenshot", shot()});
+    ASSERT_TRUE(p.waitForOutput("fixture: running\n", 30)) << p.output();
+    paint("#0000ff", picture);
+    usleep(300000);
+    const auto middle = finish();
+    EXPECT_GT(middle[0], 215) << "still the red picture";
+    EXPECT_EQ(p.output().find("Reloaded"), std::string::npos);
 }
 
 }  // namespace

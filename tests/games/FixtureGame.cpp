@@ -2,7 +2,8 @@
 // draws Data/fixture/picture.png (or a sample picture) over the whole
 // window and a line of text. Its loop has no quit test at all unless
 // MARTEN_FIXTURE_QUIT=1 asks for the usual one, so the frame limit has to
-// end it.
+// end it. After its first frame it prints "fixture: running".
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -28,6 +29,8 @@ public:
     void run() override {
         const char* quit = std::getenv("MARTEN_FIXTURE_QUIT");
         const bool quitTest = quit && quit[0] == '1';
+        render();
+        std::printf("fixture: running\n");
         while (true) {
             render();
             if (quitTest && eventManager->hasEvent() && eventManager->isEvent(EVENT_QUIT)) return;
