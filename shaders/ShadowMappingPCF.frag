@@ -2,6 +2,7 @@
 #version 110
 
 uniform sampler2DShadow shadowMap;   // unit 1, compare mode on
+uniform sampler2D baseMap;           // unit 0: the model's picture, or a white texel
 varying vec3 normal;
 varying vec3 eyePos;
 varying vec4 shadowCoord;
@@ -22,9 +23,14 @@ void main()
         lit = sum / 16.0;
     }
 
+    // The fixed-function terms: the scene's ambient, the light's ambient and
+    // its diffuse part where the surface faces it and the map says it is lit.
     vec4 lp = gl_LightSource[0].position;
     vec3 l = normalize(lp.xyz - eyePos * lp.w);
     float diffuse = max(dot(normalize(normal), l), 0.0) * lit;
-    vec4 light = gl_LightSource[0].ambient + gl_LightSource[0].diffuse * diffuse;
-    gl_FragColor = vec4(gl_Color.rgb * light.rgb, gl_Color.a);
+    vec3 light = gl_LightModel.ambient.rgb + gl_LightSource[0].ambient.rgb + gl_LightSource[0].diffuse.rgb * diffuse;
+    // As the fixed pipeline does: the lit colour is clamped, then the
+    // picture modulates it.
+    vec4 texel = texture2D(baseMap, gl_TexCoord[0].st);
+    gl_FragColor = vec4(min(gl_Color.rgb * light, 1.0) * texel.rgb, gl_Color.a * texel.a);
 }

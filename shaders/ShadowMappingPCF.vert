@@ -12,6 +12,8 @@ void main()
     normal = gl_NormalMatrix * gl_Normal;
     // Texture matrix 1 maps eye space to the light's biased clip space.
     shadowCoord = gl_TextureMatrix[1] * eye;
+    // The model's own picture on unit 0 (a white texel where it has none).
+    gl_TexCoord[0] = gl_MultiTexCoord0;
     gl_FrontColor = gl_Color;
     gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
 }

@@ -8,6 +8,7 @@
 #include "Models/ShadowStencil.h"
 #include "core/CUtils.h"
 #include "core/EngineGlobals.h"
+#include "render/TextureFactory.h"
 #include "render/CGraphicsCore.h"
 #include "render/CShaderManager.h"
 #include "render/GLState.h"
@@ -128,9 +129,10 @@ void C3DSObject::draw() {
         if (textured) {
             gl.enable(GL_TEXTURE_2D);
             glColor3ub(255, 255, 255);
-            gl.bindTexture2D(textures[o.materialId]);
+            gl.bindTexture2D(textures[o.materialId] ? textures[o.materialId] : whiteTexture());
         } else {
             gl.disable(GL_TEXTURE_2D);
+            gl.bindTexture2D(whiteTexture());
             glColor3ub(255, 255, 255);
         }
         const bool coloured = !textured && !model.materials.empty() && o.materialId >= 0;
@@ -202,8 +204,7 @@ void C3DSObject::drawBuffers(bool useTextures) {
 void C3DSObject::drawBoundingBox() {
     glPushMatrix();
     applyTransform();
-    glColor3f(0.9f, 0.2f, 0.1f);
-    drawBoxEdges(model.boxMin, model.boxMax);
+    drawBoxOutline(model.boxMin, model.boxMax, 0.9f, 0.2f, 0.1f);
     glPopMatrix();
 }
 

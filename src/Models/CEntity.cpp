@@ -43,8 +43,10 @@ void CEntity::drawBoxEdges(const CVector3& a, const CVector3& b) {
 }
 
 void CEntity::drawBoxOutline(const CVector3& min, const CVector3& max, float red, float green, float blue) {
+    // Plain lines in every render path: unlit, and not through the shadow-map program.
     GLState lightingOff;
     lightingOff.disable(GL_LIGHTING);
+    lightingOff.useProgram(0);
     GLState(GLState::KEEP).disable(GL_TEXTURE_2D);
     glColor3f(red, green, blue);
     drawBoxEdges(min, max);

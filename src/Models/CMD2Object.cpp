@@ -8,6 +8,7 @@
 #include "core/CTickSource.h"
 #include "core/CUtils.h"
 #include "core/EngineGlobals.h"
+#include "render/TextureFactory.h"
 #include "render/CGraphicsCore.h"
 #include "render/GLState.h"
 
@@ -38,6 +39,7 @@ bool CMD2Object::load(const std::string& modelFile, const std::string& skinFile)
     }
     currentAnimation = 0;
     currentFrame = 0;
+    poseValid = false;
     refreshBounds();
     return true;
 }
@@ -71,12 +73,32 @@ int CMD2Object::nextFrame() const {
     return next;
 }
 
-void CMD2Object::blend(float t, t3DObject& out) const {
+const CMD2Object::Pose& CMD2Object::pose() {
+    // With the engine running a frame is one pass of its update; without it
+    // (tools, tests) each new tick of the clock is a new frame.
+    const uint64_t frame = CTickSource::getFrame();
+    const uint32_t ticks = (CTickSource::isFixed() || frame == 0) ? CTickSource::getTicks() : 0;
+    if (poseValid && frame == poseFrame && ticks == poseTicks) return framePose;
+    poseValid = true;
+    poseFrame = frame;
+    poseTicks = ticks;
+    const int next = nextFrame();
+    const float t = currentTime(next);
+    // currentTime may have stepped the frame: blend from the frame it holds now.
+    framePose.from = frameIndex(currentFrame);
+    framePose.to = frameIndex(next);
+    framePose.t = t;
+    return framePose;
+}
+
+void CMD2Object::blend(const Pose& p, t3DObject& out) const {
     const t3DObject& first = model.objects[0];
-    const t3DObject& a = model.objects[frameIndex(currentFrame)];
-    const t3DObject& b = model.objects[frameIndex(nextFrame())];
+    const t3DObject& a = model.objects[p.from];
+    const t3DObject& b = model.objects[p.to];
     out.vertices.resize(a.vertices.size());
-    for (size_t v = 0; v < a.vertices.size(); ++v) out.vertices[v] = a.vertices[v] + (b.vertices[v] - a.vertices[v]) * t;
+    for (size_t v = 0; v < a.vertices.size(); ++v)
+        out.vertices[v] = a.vertices[v] + (b.vertices[v] - a.vertices[v]) * p.t;
+    out.normals = a.normals;
     if (out.faces.size() != first.faces.size()) out.faces = first.faces;
     out.vertexCount = first.vertexCount;
     out.faceCount = first.faceCount;
@@ -86,18 +108,17 @@ void CMD2Object::draw(bool textured) {
     if (model.objects.empty()) return;
     glPushMatrix();
     applyTransform();
-    const int next = nextFrame();
-    const float t = currentTime(next);
+    const Pose& p = pose();
     GLState gl(GLState::KEEP);
     if (textured) {
         gl.activeTexture(GL_TEXTURE0_ARB);
         gl.enable(GL_TEXTURE_2D);
-        gl.bindTexture2D(texture);
+        gl.bindTexture2D(texture ? texture : whiteTexture());
     }
     const t3DObject& first = model.objects[0];
-    // currentTime may have stepped the frame: blend from the frame it holds now.
-    const t3DObject& a = model.objects[frameIndex(currentFrame)];
-    const t3DObject& b = model.objects[frameIndex(next)];
+    const t3DObject& a = model.objects[p.from];
+    const t3DObject& b = model.objects[p.to];
+    const float t = p.t;
     const bool hasCoords = !first.texCoords.empty();
     glBegin(GL_TRIANGLES);
     for (const tFace& f : first.faces)
@@ -117,6 +138,7 @@ void CMD2Object::setAnimation(int index) {
     const int count = static_cast<int>(model.animations.size());
     currentAnimation = ((index % count) + count) % count;
     currentFrame = model.animations[static_cast<size_t>(currentAnimation)].startFrame;
+    poseValid = false;
     refreshBounds();
 }
 
@@ -125,8 +147,7 @@ void CMD2Object::drawBoundingBox() {
     const t3DObject& f = model.objects[frameIndex(currentFrame)];
     glPushMatrix();
     applyTransform();
-    glColor3f(1, 1, 1);
-    drawBoxEdges(f.boxMin, f.boxMax);
+    drawBoxOutline(f.boxMin, f.boxMax, 1, 1, 1);
     glPopMatrix();
 }
 
@@ -161,8 +182,7 @@ void CMD2Object::setPosition(float x, float y, float z) {
 
 void CMD2Object::updateShadowVolume(const CVector3& lightPosition) {
     if (model.objects.empty()) return;
-    const float t = currentTime(nextFrame());
-    blend(t, shadowMesh);
+    blend(pose(), shadowMesh);
     // The faces' normals change with the pose: let the volume compute them anew.
     shadowVolume = CShadowVolume();
     shadowVolume.build(shadowMesh, lightPosition, position, scale, rotationAngle, rotationAxis);

@@ -56,8 +56,16 @@ private:
     // A frame index that names a frame of the model, else 0.
     int frameIndex(int frame) const;
     void refreshBounds();
-    // Frame 0's faces with the current frame blended into the next at t.
-    void blend(float t, t3DObject& out) const;
+    // The pose of this frame: the animation clock is read once per frame, so
+    // the drawing, the shadow map's depth pass and the shadow volume agree.
+    struct Pose {
+        int from = 0;
+        int to = 0;
+        float t = 0;
+    };
+    const Pose& pose();
+    // Frame 0's faces with the pose's vertices and normals.
+    void blend(const Pose& p, t3DObject& out) const;
 
     CMD2Loader loader;
     tMD2Model model;
@@ -72,6 +80,10 @@ private:
     CShadowVolume shadowVolume;
     float frameDuration = 200;
     t3DObject shadowMesh;   // the blended frame the shadow volume is built from
+    Pose framePose;
+    bool poseValid = false;
+    uint64_t poseFrame = 0;
+    uint32_t poseTicks = 0;
 };
 
 #endif

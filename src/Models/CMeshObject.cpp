@@ -8,6 +8,7 @@
 #include "Models/ShadowStencil.h"
 #include "Basic/C3DMath.h"
 #include "platform/GL.h"
+#include "render/TextureFactory.h"
 #include "render/CGraphicsCore.h"
 #include "core/EngineGlobals.h"
 
@@ -72,7 +73,7 @@ void CMeshObject::draw(bool /*textured: the mesh has no texture*/) {
     if (!loaded) return;
     glPushMatrix();
     applyTransform();
-    glDisable(GL_TEXTURE_2D);
+    bindNoTexture();
     glColor3f(color[0], color[1], color[2]);
     glBegin(GL_TRIANGLES);
     for (size_t f = 0; f < mesh.faces.size(); ++f) {

@@ -4,6 +4,7 @@
 #include "core/CUtils.h"
 #include "core/EngineGlobals.h"
 #include "platform/GL.h"
+#include "render/TextureFactory.h"
 
 CObj::CObj() = default;
 
@@ -51,7 +52,7 @@ void CObj::draw(bool textured) {
             glEnable(GL_TEXTURE_2D);
             glBindTexture(GL_TEXTURE_2D, texture);
         } else {
-            glDisable(GL_TEXTURE_2D);
+            bindNoTexture();
         }
         glBegin(GL_TRIANGLES);
         for (const tFace& face : object.faces) {
@@ -95,7 +96,7 @@ void CObj::drawBuffers(bool textured) {
             glBindBufferARB(GL_ARRAY_BUFFER_ARB, object.texCoordBuffer);
             glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
         } else {
-            glDisable(GL_TEXTURE_2D);
+            bindNoTexture();
         }
         glBindBufferARB(GL_ARRAY_BUFFER_ARB, object.normalBuffer);
         glNormalPointer(GL_FLOAT, 0, nullptr);

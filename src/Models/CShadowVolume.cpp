@@ -31,16 +31,24 @@ void CShadowVolume::addEdge(int32_t a, int32_t b) {
     ++activeEdges;
 }
 
-void CShadowVolume::computeFaceNormal(t3DObject& mesh, int faceIndex, float angle) {
+void CShadowVolume::computeFaceNormal(t3DObject& mesh, int faceIndex) {
     tFace& face = mesh.faces[static_cast<size_t>(faceIndex)];
     const CVector3& p0 = mesh.vertices[static_cast<size_t>(face.vertIndex[0])];
     const CVector3& p1 = mesh.vertices[static_cast<size_t>(face.vertIndex[1])];
     const CVector3& p2 = mesh.vertices[static_cast<size_t>(face.vertIndex[2])];
     CVector3 n = cross(p0 - p1, p0 - p2);
-    transform.setRotationY(angle);
-    transform.transformPoint(n);
     n.normalize();   // a zero-area face keeps a zero normal and is never lit
     face.normal = n;
+}
+
+bool CShadowVolume::windsClockwise(const t3DObject& mesh, const tFace& face) {
+    // Formats differ in which way their triangles wind; the loaders' vertex
+    // normals point out of the mesh whatever the winding, so they tell.
+    if (mesh.normals.size() != mesh.vertices.size() || !face.normal) return false;
+    const CVector3 sum = mesh.normals[static_cast<size_t>(face.vertIndex[0])] +
+                         mesh.normals[static_cast<size_t>(face.vertIndex[1])] +
+                         mesh.normals[static_cast<size_t>(face.vertIndex[2])];
+    return dot(sum, *face.normal) < 0;
 }
 
 void CShadowVolume::build(t3DObject& mesh, const CVector3& lightPosition, const CVector3& position,
@@ -54,11 +62,32 @@ void CShadowVolume::build(t3DObject& mesh, const CVector3& lightPosition, const 
         tFace& face = mesh.faces[i];
         const int32_t i0 = face.vertIndex[0], i1 = face.vertIndex[1], i2 = face.vertIndex[2];
         if (!inMesh(i0) || !inMesh(i1) || !inMesh(i2)) continue;
-        if (computeNormals || !face.normal) computeFaceNormal(mesh, static_cast<int>(i), angle);
-        if (dot(*face.normal, lightPosition) > 0.1f) {
-            addEdge(i0, i1);
-            addEdge(i1, i2);
-            addEdge(i2, i0);
+        if (computeNormals || !face.normal) computeFaceNormal(mesh, static_cast<int>(i));
+        const bool clockwise = windsClockwise(mesh, face);
+        // The face in the world: its outward normal and one of its corners.
+        CVector3 normal = clockwise ? *face.normal * -1.0f : *face.normal;
+        transform.setRotationY(angle);
+        transform.transformPoint(normal);
+        CVector3 corner = mesh.vertices[static_cast<size_t>(i0)];
+        transform.setScale(scale);
+        transform.transformPoint(corner);
+        transform.setRotationY(angle);
+        transform.transformPoint(corner);
+        transform.setTranslation(position);
+        transform.transformPoint(corner);
+        // Lit when the light is in front of the face's plane, wherever the
+        // face and the light are.
+        if (dot(normal, lightPosition - corner) > 0) {
+            // Edges in the outward winding, so every side faces out of the volume.
+            if (clockwise) {
+                addEdge(i0, i2);
+                addEdge(i2, i1);
+                addEdge(i1, i0);
+            } else {
+                addEdge(i0, i1);
+                addEdge(i1, i2);
+                addEdge(i2, i0);
+            }
         }
     }
     computeNormals = false;

@@ -33,13 +33,17 @@ public:
     // Toggles the edge a-b: an edge of two lit faces ends inactive, an edge of
     // one lit face active, so the active edges are the silhouette.
     void addEdge(int32_t a, int32_t b);
-    // Rebuilds the volume. Faces whose normal makes more than 0.1 with the
-    // light position (taken as a direction) are lit. Normals are computed on
-    // the first build only. Faces naming a vertex outside the mesh are skipped.
+    // Rebuilds the volume for the mesh placed at position, scaled and turned
+    // about y by angle. A face is lit when the light lies in front of its
+    // plane. Face normals (model space) are computed on the first build only.
+    // Faces naming a vertex outside the mesh are skipped.
     void build(t3DObject& mesh, const CVector3& lightPosition, const CVector3& position, const CVector3& scale,
                float angle, const CVector3& axis);
-    // n = (p0 - p1) x (p0 - p2), turned about y by angle, normalised; stored in the face.
-    void computeFaceNormal(t3DObject& mesh, int faceIndex, float angle);
+    // n = (p0 - p1) x (p0 - p2) in model space, normalised; stored in the face.
+    void computeFaceNormal(t3DObject& mesh, int faceIndex);
+    // True when the face's outward side is the clockwise one: the mesh's
+    // vertex normals (where it has them) point against the face's normal.
+    static bool windsClockwise(const t3DObject& mesh, const tFace& face);
 
     const std::vector<Edge>& getEdges() const { return edges; }
     const std::vector<Vertex>& getVertices() const { return vertices; }

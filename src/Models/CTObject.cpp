@@ -7,6 +7,7 @@
 #include "core/CUtils.h"
 #include "core/EngineGlobals.h"
 #include "platform/GL.h"
+#include "render/TextureFactory.h"
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
 
@@ -78,7 +79,7 @@ void CTObject::bindFaceTexture(const TFace& face, bool textured) {
     const int32_t id = known ? model.materials[static_cast<size_t>(face.materialIndex)].textureId : -1;
     glActiveTextureARB(GL_TEXTURE0_ARB);
     if (id == -1) {
-        glDisable(GL_TEXTURE_2D);
+        bindNoTexture();
         return;
     }
     glEnable(GL_TEXTURE_2D);

@@ -65,6 +65,8 @@ void EngineTestApp::init() {
     light = std::make_unique<CLight>();
     lightManager->addLight(*light);
     lightManager->enableLight(1);
+    // A first view that takes in the ground, both figures and their shadows.
+    camera->positionCamera(0, 110, 190, 0, 0, 10, 0, 1, 0);
 
     graphicsCore->showCursor(true);
     graphicsCore->setMousePointer("Data/MousePointer.png");

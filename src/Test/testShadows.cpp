@@ -12,6 +12,8 @@
 #include "scene3d/CCamera.h"
 #include "scene3d/CLight.h"
 #include "scene3d/CLightManager.h"
+#include "scene3d/CRainParticlesystem.h"
+#include "scene3d/CSkyDome.h"
 
 testShadows::testShadows() : mode(SHADOW_MAPPING) {}
 
@@ -70,9 +72,35 @@ void testShadows::init() {
     creature->setAnimation(1);
     place(std::move(creature), -20, 0, -55, 60, 1.2f, true);
 
+    // A low ambient term: lit sides keep their colours unsaturated and the
+    // shadows read clearly in every mode.
     light = std::make_unique<CLight>();
+    const float position[4] = {50, 145.3f, 140, 1}, diffuse[4] = {0.8f, 0.8f, 0.75f, 1},
+                ambient[4] = {0.15f, 0.15f, 0.18f, 1}, specular[4] = {0.5f, 0.5f, 0.5f, 1};
+    light->setLight(position, diffuse, ambient, specular);
     lightManager->addLight(*light);
     lightManager->enableLight(1);
+
+    // The sky behind the scene, turning slowly; rain among the objects on R.
+    sky = std::make_unique<CSkyDome>();
+    // Around the camera, with its rim low enough to stay out of view over
+    // the floor's edge, and inside the far plane.
+    sky->generate(15, 15, 2000, "Data/SkyDome/clouds2.png");
+    sky->setPosition(0, -1700, 0);
+    // Below the dome's rim: haze of the horizon's colour.
+    graphicsCore->setClearColor(0.72f, 0.8f, 0.9f, 1);
+    sky->setRotationSpeed(1.5f);
+    rain = std::make_unique<CRainParticlesystem>();
+    rain->setPosition(0, 0, 0);
+    rain->setSpreadX(-1500, 1500, 10);
+    rain->setSpreadZ(-1500, 1500, 10);
+    rain->setVelocity(0, -120, 0);
+    rain->setWind(6, 0, 0);
+    rain->init(600, 160, 0, "Data/Particle/rain.png");
+    gameObjectManager3D->setDrawBefore([this] { sky->draw(); });
+    gameObjectManager3D->setDrawAfter([this] {
+        if (raining) rain->render();
+    });
 
     camera->positionCamera(-70, 120, 170, -5, 0, -10, 0, 1, 0);
     setMode(SHADOW_MAPPING);
@@ -96,6 +124,7 @@ void testShadows::run() {
             if (eventManager->isKeyDown(KEY_3)) setMode(SHADOW_MAPPING);
             if (eventManager->isKeyDown(KEY_SPACE))
                 gameObjectManager3D->setShowShadowVolumes(!gameObjectManager3D->showShadowVolumes());
+            if (eventManager->isKeyDown(KEY_R)) raining = !raining;
         }
     }
 }
@@ -112,7 +141,7 @@ void testShadows::render() {
     glDisable(GL_CULL_FACE);
     if (CFont* font = fontManager->getFont(1)) {
         font->print(440, 5, 0, 1, 0.8f, 0, names[mode]);
-        font->print(10, 575, 0, 0.9f, 0.9f, 0.9f, "1/2/3 shadows, SPACE volumes, arrows light, W/A/S/D + mouse move");
+        font->print(10, 575, 0, 0.9f, 0.9f, 0.9f, "1/2/3 shadows  SPACE volumes  R rain  arrows light  WASD+mouse");
     }
     graphicsCore->end2D();
     engine->swapBuffers();

@@ -8,9 +8,12 @@
 
 class C3DGameObject;
 class CLight;
+class CRainParticlesystem;
+class CSkyDome;
 
-// Shadows showcase: boxes and columns on a floor under one movable light,
-// drawn without shadows, with stencil shadow volumes or with a shadow map.
+// Shadows showcase: boxes, columns and models in three formats on a floor
+// under one movable light and a turning sky, drawn without shadows, with
+// stencil shadow volumes or with a shadow map; rain on a key.
 class testShadows : public cApp {
 public:
     enum Mode { NO_SHADOWS = 1, SHADOW_VOLUMES = 2, SHADOW_MAPPING = 3 };
@@ -28,6 +31,9 @@ public:
 private:
     std::unique_ptr<CLight> light;
     std::vector<std::unique_ptr<C3DGameObject>> objects;
+    std::unique_ptr<CSkyDome> sky;
+    std::unique_ptr<CRainParticlesystem> rain;
+    bool raining = false;
     Mode mode;
 };
 

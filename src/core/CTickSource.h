@@ -15,6 +15,8 @@ public:
     static bool isFixed();
     // Called once per frame by the engine; moves a fixed clock forward.
     static void advanceFrame();
+    // How many frames advanceFrame has counted.
+    static uint64_t getFrame();
     // Fixed clock only: sets the current tick count (tests).
     static void setTicks(uint32_t ticks);
 };

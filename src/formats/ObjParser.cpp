@@ -170,7 +170,8 @@ void ObjParser::computeNormals(ObjModel& model) {
             const CVector3& p = object.vertices[static_cast<size_t>(face.vertIndex[0])];
             const CVector3& q = object.vertices[static_cast<size_t>(face.vertIndex[1])];
             const CVector3& r = object.vertices[static_cast<size_t>(face.vertIndex[2])];
-            CVector3 n = cross(p - r, r - q);
+            // OBJ faces wind counter-clockwise seen from outside.
+            CVector3 n = cross(q - p, r - p);
             if (n.length() > 0) n.normalize();
             for (int k = 0; k < 3; ++k) {
                 sums[static_cast<size_t>(face.vertIndex[k])] += n;

@@ -80,11 +80,19 @@ void CGraphicsCore::setup3D(int w, int h) {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glShadeModel(GL_SMOOTH);
-    glClearColor(0, 0, 0, 0);
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
     glClearDepth(1.0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_LIGHTING);
+}
+
+void CGraphicsCore::setClearColor(float red, float green, float blue, float alpha) {
+    clearColor[0] = red;
+    clearColor[1] = green;
+    clearColor[2] = blue;
+    clearColor[3] = alpha;
+    glClearColor(red, green, blue, alpha);
 }
 
 void CGraphicsCore::perspective(double fovy, double aspect, double zNear, double zFar) {
@@ -110,7 +118,7 @@ void set2DState(GLState& state) {
 void CGraphicsCore::begin2D() {
     GLState state(GLState::KEEP);
     state.shadeModel(GL_SMOOTH);
-    glClearColor(0, 0, 0, 0);
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
     glClearDepth(1.0);
     set2DState(state);
     state.matrixMode(GL_PROJECTION);

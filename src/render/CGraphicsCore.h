@@ -53,6 +53,8 @@ public:
     bool hasAnisotropic() const;
     void initShadowMap();
     void perspective(double fovy, double aspect, double zNear, double zFar);
+    // The colour a frame is cleared to (black until set); 2D state keeps it.
+    void setClearColor(float red, float green, float blue, float alpha);
     void setShadowMapSize(int width, int height);
     int getShadowMapWidth() const;
     int getShadowMapHeight() const;
@@ -72,6 +74,7 @@ public:
     const std::string& getExtensions() const { return extensions; }
 
 private:
+    float clearColor[4] = {0, 0, 0, 0};
     Uint32 videoFlags = 0;
     int width = 1024;
     int height = 768;

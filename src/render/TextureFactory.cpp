@@ -48,3 +48,26 @@ GLuint makeTexture(const DecodedImage& image, const TextureParams& params) {
     }
     return id;
 }
+
+GLuint whiteTexture() {
+    static GLuint name = 0;
+    // A new window has a new context: the old name means nothing there.
+    if (name != 0 && glIsTexture(name)) return name;
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    DecodedImage white;
+    white.width = white.height = 1;
+    white.channels = 4;
+    white.pixels = {255, 255, 255, 255};
+    TextureParams params;
+    params.minFilter = params.magFilter = GL_NEAREST;
+    params.unpackAlignment = 0;
+    name = makeTexture(white, params);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    return name;
+}
+
+void bindNoTexture() {
+    glDisable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture());
+}

@@ -30,4 +30,13 @@ struct TextureParams {
 // An empty picture still gets a name and parameters, but no image.
 GLuint makeTexture(const DecodedImage& image, const TextureParams& params);
 
+// A 1 x 1 opaque white texture, made once per window. A program that
+// multiplies by the picture on a unit sees plain colour through it.
+GLuint whiteTexture();
+
+// For surfaces without a picture: disables 2D texturing on the active unit
+// and binds the white texture there, so the fixed pipeline and a program
+// that samples the unit both draw the plain colour.
+void bindNoTexture();
+
 #endif

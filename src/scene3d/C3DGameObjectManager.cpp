@@ -6,8 +6,11 @@
 #include "render/CGraphicsCore.h"
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
+#include "render/GLState.h"
+#include "render/TextureFactory.h"
 #include "scene3d/C3DGameObject.h"
 #include "scene3d/CCamera.h"
+#include "scene3d/CLight.h"
 #include "scene3d/CLightManager.h"
 #include "core/EngineGlobals.h"
 
@@ -19,13 +22,90 @@ void C3DGameObjectManager::addObject(C3DGameObject& object) {
 }
 
 void C3DGameObjectManager::render() {
-    if (objects.empty() || !graphicsCore) return;
+    if (!graphicsCore) return;
+    // The light's world position under this frame's view, so the shading
+    // and both shadow techniques agree on where the light is.
+    if (const CLight* light = CLight::active()) light->place();
+    if (objects.empty()) {
+        runBackground();
+        runEffects();
+        return;
+    }
+    // What the passes change and the application's drawing may rely on.
+    const bool culling = glIsEnabled(GL_CULL_FACE);
+    GLint cullMode = GL_BACK;
+    glGetIntegerv(GL_CULL_FACE_MODE, &cullMode);
+    GLint unit = GL_TEXTURE0_ARB;
+    glGetIntegerv(GL_ACTIVE_TEXTURE_ARB, &unit);
+    glActiveTextureARB(GL_TEXTURE0_ARB);
+    const bool textured = glIsEnabled(GL_TEXTURE_2D);
+    GLint texture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+
     if (!graphicsCore->getShadowsEnabled()) renderWithoutShadows();
     else if (graphicsCore->getShadowType() == SHADOW_VOLUME) renderWithShadowVolumes();
     else renderWithShadowMap();
+
+    if (culling) glEnable(GL_CULL_FACE);
+    else glDisable(GL_CULL_FACE);
+    glCullFace(static_cast<GLenum>(cullMode));
+    glActiveTextureARB(GL_TEXTURE0_ARB);
+    if (textured) glEnable(GL_TEXTURE_2D);
+    else glDisable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+    glActiveTextureARB(static_cast<GLenum>(unit));
+}
+
+void C3DGameObjectManager::setDrawBefore(std::function<void()> draw) { drawBefore = std::move(draw); }
+void C3DGameObjectManager::setDrawAfter(std::function<void()> draw) { drawAfter = std::move(draw); }
+
+void C3DGameObjectManager::runBackground() {
+    if (!drawBefore) return;
+    // Behind everything: no depth written, no lighting, nothing left changed.
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT |
+                 GL_TEXTURE_BIT | GL_POLYGON_BIT);
+    glPushMatrix();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_TEXTURE_2D);
+    glDepthMask(GL_FALSE);
+    drawBefore();
+    glPopMatrix();
+    glPopAttrib();
+}
+
+void C3DGameObjectManager::runEffects() {
+    if (!drawAfter) return;
+    // Among the objects: depth tested against them, unlit, nothing left changed.
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT |
+                 GL_TEXTURE_BIT | GL_POLYGON_BIT);
+    glPushMatrix();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_DEPTH_TEST);
+    drawAfter();
+    glPopMatrix();
+    glPopAttrib();
+}
+
+void C3DGameObjectManager::drawVolumesForInspection() {
+    // See-through, so the scene stays visible behind the volumes.
+    GLState gl;
+    gl.disable(GL_LIGHTING);
+    gl.disable(GL_TEXTURE_2D);
+    gl.disable(GL_CULL_FACE);
+    gl.enable(GL_BLEND);
+    gl.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl.depthMask(false);
+    glColor4f(1.0f, 0.85f, 0.2f, 0.2f);
+    for (C3DGameObject* object : objects)
+        if (object->castsShadow() && object->isEnabled() && object->isVisible()) object->drawShadowVolumeGeometry();
+    glColor4f(1, 1, 1, 1);
 }
 
 void C3DGameObjectManager::renderWithoutShadows() {
+    runBackground();
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     for (C3DGameObject* object : objects) {
@@ -35,6 +115,7 @@ void C3DGameObjectManager::renderWithoutShadows() {
         object->draw(true);
         if (showBoundingBoxesFlag) object->drawBoundingBox();
     }
+    runEffects();
 }
 
 void C3DGameObjectManager::renderShadowVolumesZPass() {
@@ -98,6 +179,7 @@ void C3DGameObjectManager::renderWithShadowVolumes() {
         if (object->isVisible()) object->updateShadowVolume();
     }
 
+    runBackground();
     glDepthMask(GL_TRUE);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
@@ -113,34 +195,43 @@ void C3DGameObjectManager::renderWithShadowVolumes() {
     for (C3DGameObject* object : objects)
         if (object->isEnabled() && object->isVisible() && object->castsShadow()) object->drawShadowVolumes();
 
-    // Every pixel with a non-zero stencil value keeps half its colour.
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(-1, 1, -1, 1, -1, 1);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_NOTEQUAL, 0, ~0u);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
-    glColor4f(0, 0, 0, 0.5f);
-    glBegin(GL_TRIANGLE_STRIP);
-    glVertex2i(-1, -1);
-    glVertex2i(1, -1);
-    glVertex2i(-1, 1);
-    glVertex2i(1, 1);
-    glEnd();
-    glDisable(GL_BLEND);
-    glDisable(GL_STENCIL_TEST);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    // Every pixel with a non-zero stencil value keeps half its colour. The
+    // quad lies just before the far plane and passes only where something
+    // nearer was drawn, so a background without depth (a sky) stays bright
+    // where volumes reach past the scene; it writes no depth.
+    {
+        GLState quadDepth;
+        quadDepth.enable(GL_DEPTH_TEST);
+        quadDepth.depthFunc(GL_GREATER);
+        quadDepth.depthMask(false);
+        glPushMatrix();
+        glLoadIdentity();
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glOrtho(-1, 1, -1, 1, -1, 1);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_NOTEQUAL, 0, ~0u);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
+        glColor4f(0, 0, 0, 0.5f);
+        glBegin(GL_TRIANGLE_STRIP);
+        const float farDepth = -(1.0f - 1.0f / 8192);   // window depth 1 - 1/16384
+        glVertex3f(-1, -1, farDepth);
+        glVertex3f(1, -1, farDepth);
+        glVertex3f(-1, 1, farDepth);
+        glVertex3f(1, 1, farDepth);
+        glEnd();
+        glDisable(GL_BLEND);
+        glDisable(GL_STENCIL_TEST);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+    }
     glEnable(GL_LIGHTING);
 
-    if (showShadowVolumesFlag)
-        for (C3DGameObject* object : objects)
-            if (object->castsShadow() && object->isEnabled() && object->isVisible()) object->drawShadowVolumeGeometry();
+    runEffects();
+    if (showShadowVolumesFlag) drawVolumesForInspection();
 }
 
 void C3DGameObjectManager::renderWithShadowMap() {
@@ -152,6 +243,7 @@ void C3DGameObjectManager::renderWithShadowMap() {
         renderWithoutShadows();
         return;
     }
+    const CLight* light = CLight::active();
     const int mapWidth = graphicsCore->getShadowMapWidth();
     const int mapHeight = graphicsCore->getShadowMapHeight();
     const matrix4x4f lightProjection = lightManager->getLightProjectionMatrix(1);
@@ -186,11 +278,14 @@ void C3DGameObjectManager::renderWithShadowMap() {
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
 
-    // The scene from the camera, each fragment compared with the map.
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The scene from the camera, each fragment compared with the map. The
+    // window's buffers were not touched by the depth pass: what the
+    // application drew before (a sky) stays.
     glLoadIdentity();
     camera->look();
     camera->computeInverseView();
+    if (light) light->place();
+    runBackground();
 
     CShader** slot = shaderManager ? shaderManager->getShader(SHADER_SHADOW_MAPPING_PCF) : nullptr;
     CShader* shader = slot ? *slot : nullptr;
@@ -198,7 +293,10 @@ void C3DGameObjectManager::renderWithShadowMap() {
     glActiveTextureARB(GL_TEXTURE1_ARB);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, graphicsCore->getShadowMapTexture());
-    if (shader) shader->setUniform1i("shadowMap", 1);
+    if (shader) {
+        shader->setUniform1i("shadowMap", 1);
+        shader->setUniform1i("baseMap", 0);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE_ARB, GL_COMPARE_R_TO_TEXTURE_ARB);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC_ARB, GL_LEQUAL);
 
@@ -208,21 +306,30 @@ void C3DGameObjectManager::renderWithShadowMap() {
     glMultMatrixf(lightView.m);
     glMultMatrixf(camera->getInverseView());
     glMatrixMode(GL_MODELVIEW);
+    // The models bind their pictures on unit 0; where one has none, the
+    // program multiplies by white.
+    glActiveTextureARB(GL_TEXTURE0_ARB);
 
     glEnable(GL_LIGHT0);
     glEnable(GL_LIGHTING);
     for (C3DGameObject* object : objects) {
         if (!object->isEnabled() || !object->isVisible()) continue;
+        glBindTexture(GL_TEXTURE_2D, whiteTexture());
         object->draw(true);
         if (showBoundingBoxesFlag) object->drawBoundingBox();
     }
 
+    // Texture matrix and unit 1 as they were before the pass.
+    glActiveTextureARB(GL_TEXTURE1_ARB);
     glMatrixMode(GL_TEXTURE);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
+    glDisable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTextureARB(GL_TEXTURE0_ARB);
     glDisable(GL_TEXTURE_2D);
     if (shader) shader->unbind();
+    runEffects();
 }
 
 void C3DGameObjectManager::setShadowsDirty(bool dirty) { shadowsDirty = dirty; }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class C3DGameObject;
@@ -31,8 +32,22 @@ public:
     bool getShadowsDirty() const { return shadowsDirty; }
     size_t getObjectCount() const { return objects.size(); }
 
+    // An application's own 3D drawing, run by render every frame in all three
+    // shadow modes with the camera's view on the modelview stack, lighting
+    // and 2D texturing off. Whatever a drawing changes in OpenGL is put back
+    // after it.
+    // Before the objects: a background such as a sky dome. It is drawn
+    // without lighting and without writing depth, so the scene covers it.
+    void setDrawBefore(std::function<void()> draw);
+    // After the objects (and after the stencil pass darkened the shadows):
+    // effects such as particles, depth-tested against the scene, unlit.
+    void setDrawAfter(std::function<void()> draw);
+
 private:
     void renderWithoutShadows();
+    void runBackground();
+    void runEffects();
+    void drawVolumesForInspection();
 
     std::vector<C3DGameObject*> objects;
     bool showShadowVolumesFlag = false;
@@ -40,6 +55,8 @@ private:
     int64_t vertexTotal = 0;
     bool showBoundingBoxesFlag = false;
     bool noFramebufferReported = false;
+    std::function<void()> drawBefore;
+    std::function<void()> drawAfter;
 };
 
 #endif

@@ -80,6 +80,10 @@ void CCamera::checkForMovement() {
 void CCamera::update() {
     side = cross(position - view, up);
     side.normalize();
+    // W and S move along the view from the first frame, not only once the
+    // mouse has turned it; mouse look sets the same direction again.
+    forward = view - position;
+    if (forward.length() > 0) forward.normalize();
     setViewByMouse();
     checkForMovement();
 }

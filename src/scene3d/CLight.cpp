@@ -8,7 +8,20 @@
 #include "scene3d/C3DGameObjectManager.h"
 #include "core/EngineGlobals.h"
 
+namespace {
+// All lights share OpenGL light 0: the one enabled last owns it.
+const CLight* lightInOpenGL = nullptr;
+}  // namespace
+
 CLight::CLight() { computeMatrices(); }
+
+CLight::~CLight() {
+    if (lightInOpenGL == this) lightInOpenGL = nullptr;
+}
+
+const CLight* CLight::active() { return lightInOpenGL; }
+
+void CLight::place() const { glLightfv(GL_LIGHT0, GL_POSITION, position); }
 
 void CLight::computeMatrices() {
     glPushMatrix();
@@ -38,12 +51,14 @@ void CLight::setLight(const float p[4], const float d[4], const float a[4], cons
 
 void CLight::disable() {
     enabled = false;
+    lightInOpenGL = nullptr;
     glDisable(GL_LIGHTING);
     glDisable(GL_LIGHT0);
 }
 
 void CLight::enable() {
     enabled = true;
+    lightInOpenGL = this;
     glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
     glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
     glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
@@ -59,7 +74,6 @@ void CLight::setPosition(float x, float y, float z, float w) {
     position[1] = y;
     position[2] = z;
     position[3] = w;
-    glLightfv(GL_LIGHT0, GL_POSITION, position);
     if (gameObjectManager3D) gameObjectManager3D->setShadowsDirty(true);
     computeMatrices();
 }

@@ -10,13 +10,24 @@ class CLight {
 public:
     // Computes the matrices, so it needs the OpenGL context.
     CLight();
+    ~CLight();
+    CLight(const CLight&) = default;
+    CLight& operator=(const CLight&) = default;
 
     void setLight(const float position[4], const float diffuse[4], const float ambient[4], const float specular[4]);
     void disable();
     void enable();
     const float* getPosition() const;
-    // Also marks the 3D objects' shadows for rebuilding.
+    // Also marks the 3D objects' shadows for rebuilding. The position is in
+    // world space: OpenGL receives it at the next place(), which the 3D pass
+    // calls every frame once the camera's view is set.
     void setPosition(float x, float y, float z, float w);
+    // Sends the position to OpenGL light 0 under the current modelview
+    // matrix; call it with the camera's view loaded, as the 3D pass does.
+    void place() const;
+    // The light whose parameters OpenGL light 0 holds (the last one enabled),
+    // or none once a light was disabled.
+    static const CLight* active();
     const matrix4x4f& getProjectionMatrix() const;
     const matrix4x4f& getViewMatrix() const;
     // The six setters below take effect at the next setLight or setPosition.

@@ -52,14 +52,14 @@ TEST(EngineTestApp, ShowsTheModelsTheInformationWindowAndTheVertexCount) {
         for (int y = 80; y < 95; ++y) text += shot.brightness(x, y) > 600;
     EXPECT_GT(text, 100) << "no vertex counter";
     EXPECT_LT(shot.brightness(200, 120), 300) << "no information window";
-    // The ground, lit, in front of the camera; the knight's red cross.
-    EXPECT_GT(shot.brightness(300, 400), 600);
-    const unsigned char* cross = &shot.pixels[(static_cast<size_t>(450) * 800 + 638) * shot.channels];
+    // The textured ground, lit, in front of the camera; the knight's red cross.
+    EXPECT_GT(shot.brightness(300, 400), 300);
+    const unsigned char* cross = &shot.pixels[(static_cast<size_t>(255) * 800 + 556) * shot.channels];
     EXPECT_GT(cross[0], 2 * cross[1]) << "no knight";
     // The sparks: orange points against the dark sky beyond the ground.
     int sparks = 0;
-    for (int x = 500; x < 700; ++x)
-        for (int y = 0; y < 100; ++y) {
+    for (int x = 420; x < 580; ++x)
+        for (int y = 100; y < 170; ++y) {
             const unsigned char* px = &shot.pixels[(static_cast<size_t>(y) * 800 + x) * shot.channels];
             sparks += px[0] > 120 && px[0] > px[2] + 60;
         }
@@ -73,8 +73,8 @@ TEST(EngineTestApp, HoldingLeftMovesTheLightAndTheShadow) {
     const Shot moved = replay("0 mouse 400 300\n2 keydown 276\n8 keyup 276\nend 40\n");
     ASSERT_FALSE(still.pixels.empty());
     ASSERT_FALSE(moved.pixels.empty());
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{430, 380}, {460, 420}}) {
-        EXPECT_GT(still.brightness(x, y), 700) << x << "," << y;
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{430, 315}, {480, 340}}) {
+        EXPECT_GT(still.brightness(x, y), 400) << x << "," << y;
         EXPECT_LT(moved.brightness(x, y) * 10, still.brightness(x, y) * 7) << x << "," << y;
     }
 }
@@ -88,7 +88,7 @@ TEST(EngineTestApp, QSwitchesWireframeAndBack) {
     int dark = 0;
     for (int x = 250; x < 350; ++x) dark += once.brightness(x, 450) < 100;
     EXPECT_GT(dark, 80) << "Q did not switch to wireframe";
-    EXPECT_GT(twice.brightness(300, 450), 600) << "a second Q did not switch back";
+    EXPECT_GT(twice.brightness(300, 450), 300) << "a second Q did not switch back";
 }
 
 TEST(EngineTestApp, WithNoDataItStillRunsAndEscapeEndsIt) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "GlTestSupport.h"
 #include "Models/CMeshObject.h"
@@ -186,6 +189,154 @@ TEST(ShadowPaths, DisabledOrModellessObjectsDrawNothing) {
     scene.box.setEnabled(false);
     const auto dark = scene.draw(false, SHADOW_MAP);
     EXPECT_EQ(dark[0] + dark[1], 0);
+}
+
+// The light every scene test shares: light 1 of the engine's manager.
+CLight& sceneLight(float x, float y, float z) {
+    static CLight light;
+    if (lightManager->getCount() == 0) lightManager->addLight(light);
+    lightManager->getLight(1)->setPosition(x, y, z, 1);
+    lightManager->enableLight(1);
+    return *lightManager->getLight(1);
+}
+
+const sShadowTypes kModes[] = {SHADOW_VOLUME, SHADOW_MAP};
+
+// Renders `manager` with shadows off (mode 0) or on with a type, the camera
+// at eye looking at target, and reads the pixels asked for.
+std::vector<std::array<int, 4>> renderScene(C3DGameObjectManager& manager, int mode, const CVector3& eye,
+                                            const CVector3& target, const std::vector<std::pair<int, int>>& points) {
+    graphicsCore->enableShadows(mode != 0);
+    graphicsCore->setShadowType(mode == 0 ? SHADOW_MAP : kModes[mode - 1]);
+    clearFrame();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glLoadIdentity();
+    camera->positionCamera(eye.x, eye.y, eye.z, target.x, target.y, target.z, 0, 1, 0);
+    camera->look();
+    manager.render();
+    glFinish();
+    std::vector<std::array<int, 4>> out;
+    for (const auto& [x, y] : points) out.push_back(readPixel(x, y));
+    graphicsCore->enableShadows(false);
+    return out;
+}
+
+// Under the shadow map a textured surface keeps its picture: the same texels
+// as without shadows, where no shadow falls.
+TEST(ScenePictures, TexturedGroundKeepsItsTexelsUnderTheShadowMap) {
+    Scope3D scope;
+    sceneLight(0, 300, 0);
+    C3DGameObject ground;
+    ground.loadXML("Data/TModel/plane_new.xml");
+    ASSERT_TRUE(ground.hasModel());
+    C3DGameObjectManager manager;
+    manager.addObject(ground);
+    std::vector<std::pair<int, int>> points;
+    for (int k = 0; k < 12; ++k) points.push_back({200 + 20 * k, 180 + 10 * k});
+    const CVector3 eye(0, 150, 1), target(0, 0, 0);
+    const auto plain = renderScene(manager, 0, eye, target, points);
+    const auto mapped = renderScene(manager, 2, eye, target, points);
+    int lowest = 765, highest = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const int level = plain[i][0] + plain[i][1] + plain[i][2];
+        lowest = std::min(lowest, level);
+        highest = std::max(highest, level);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(mapped[i][c], plain[i][c], 24) << "point " << i << " channel " << c;
+    }
+    EXPECT_GT(highest - lowest, 40) << "the ground shows no picture";
+    EXPECT_LT(highest, 700) << "the ground is burnt out";
+}
+
+// Only the camera turns: the lit face keeps its colour in every mode, as the
+// light stays where it is in the world.
+TEST(ScenePictures, LitFaceKeepsItsColourWhenOnlyTheCameraMoves) {
+    Scope3D scope;
+    sceneLight(60, 90, 120);
+    C3DGameObject box;
+    box.loadMesh(CMeshObject::makeBox(20, 20, 20), 0.8f, 0.3f, 0.2f);
+    C3DGameObjectManager manager;
+    manager.addObject(box);
+    const CVector3 faceCentre(0, 10, 10);
+    const std::vector<std::pair<int, int>> centre = {{kGlTestWidth / 2, kGlTestHeight / 2}};
+    for (int mode = 0; mode <= 2; ++mode) {
+        const auto front = renderScene(manager, mode, CVector3(0, 10, 70), faceCentre, centre)[0];
+        const auto side = renderScene(manager, mode, CVector3(35, 30, 60), faceCentre, centre)[0];
+        EXPECT_GT(front[0], 60) << "mode " << mode;
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(side[c], front[c], 3) << "mode " << mode << " channel " << c;
+    }
+}
+
+// What the 3D pass changes is put back: face culling and the texture units.
+TEST(ScenePictures, StateAfterThe3DPassIsTheStateBefore) {
+    Scope3D scope;
+    sceneLight(100, 100, 0);
+    ShadowScene scene;
+    struct State {
+        bool culling, unit0, unit1;
+        GLint active, texture0, texture1, cullMode;
+        bool operator==(const State& o) const {
+            return culling == o.culling && unit0 == o.unit0 && unit1 == o.unit1 && active == o.active &&
+                   texture0 == o.texture0 && texture1 == o.texture1 && cullMode == o.cullMode;
+        }
+    };
+    auto read = [] {
+        State s{};
+        s.culling = glIsEnabled(GL_CULL_FACE);
+        glGetIntegerv(GL_CULL_FACE_MODE, &s.cullMode);
+        glGetIntegerv(GL_ACTIVE_TEXTURE_ARB, &s.active);
+        glActiveTextureARB(GL_TEXTURE1_ARB);
+        s.unit1 = glIsEnabled(GL_TEXTURE_2D);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.texture1);
+        glActiveTextureARB(GL_TEXTURE0_ARB);
+        s.unit0 = glIsEnabled(GL_TEXTURE_2D);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.texture0);
+        glActiveTextureARB(static_cast<GLenum>(s.active));
+        return s;
+    };
+    for (sShadowTypes type : kModes)
+        for (bool shadows : {false, true}) {
+            glDisable(GL_CULL_FACE);
+            glActiveTextureARB(GL_TEXTURE0_ARB);
+            glDisable(GL_TEXTURE_2D);
+            const State before = read();
+            scene.draw(shadows, type);
+            EXPECT_TRUE(read() == before) << "type " << type << (shadows ? " with" : " without") << " shadows";
+        }
+    graphicsCore->enableShadows(false);
+}
+
+// An application's own drawing before the objects stays behind them and is
+// not wiped or darkened by any pass; the drawing after them is on top.
+TEST(ScenePictures, DrawingBeforeAndAfterTheObjectsInEveryMode) {
+    Scope3D scope;
+    sceneLight(100, 100, 0);
+    ShadowScene scene;
+    scene.manager.setDrawBefore([] {
+        // A green wall far behind the floor, filling the view.
+        glColor3f(0, 1, 0);
+        glBegin(GL_QUADS);
+        glVertex3f(-2000, -1000, -900);
+        glVertex3f(2000, -1000, -900);
+        glVertex3f(2000, 1000, -900);
+        glVertex3f(-2000, 1000, -900);
+        glEnd();
+    });
+    bool afterRan = false;
+    scene.manager.setDrawAfter([&afterRan] { afterRan = true; });
+    for (int mode = 0; mode <= 2; ++mode) {
+        afterRan = false;
+        // From the side, low: the floor at the bottom, the wall above the horizon.
+        const auto p = renderScene(scene.manager, mode, CVector3(0, 40, 200), CVector3(0, 0, 0),
+                                   {{kGlTestWidth / 2, 20}, {100, 300}});
+        EXPECT_GT(p[0][1], 200) << "mode " << mode << ": the background is gone";
+        EXPECT_LT(p[0][0], 40) << "mode " << mode;
+        EXPECT_LT(p[1][1], 200) << "mode " << mode << ": the background covers the floor";
+        EXPECT_TRUE(afterRan) << "mode " << mode;
+    }
+    // The hook leaves no state behind: lighting is as the pass left it.
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
 }
 
 }

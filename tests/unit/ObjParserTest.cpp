@@ -65,9 +65,8 @@ TEST(ObjParser, TextureCoordinatesSwitchTheFaceFormat) {
     EXPECT_EQ(object.texCoordCount, 3);
     EXPECT_EQ(object.faces[0].coordIndex[0], 2);
     EXPECT_EQ(object.faces[0].vertIndex[2], 2);
-    // Counter-clockwise in x-y seen from +z: the normal the reader gives is the
-    // cross product of (p - r) and (r - q).
-    EXPECT_NEAR(object.normals[0].z, -1.0f, 1e-6f);
+    // Counter-clockwise in x-y seen from +z: the normal points to +z.
+    EXPECT_NEAR(object.normals[0].z, 1.0f, 1e-6f);
 }
 
 // Indices are the file's: an object's own list starts after the vertices of

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "Models/CEntity.h"
 #include "Models/CMeshObject.h"
@@ -102,8 +105,13 @@ TEST(ShadowVolume, SilhouetteEdgesAndSides) {
     };
     const Case cases[] = {
         {"triangle facing the light", triangle(0), {0, 50, 0}, 3},
-        {"triangle at exactly 0.1", triangle(0), {0, 0.1f, 0}, 0},
+        {"light in the triangle's plane", triangle(0), {30, 0, 0}, 0},
         {"triangle facing away", triangle(0), {0, -50, 0}, 0},
+        // The light is above the origin but below the face: the face is dark,
+        // however far from the origin the light is.
+        {"light behind a face far from the origin", triangle(100), {0, 50, 0}, 0},
+        {"light just in front of a face far from the origin", triangle(100), {0, 100.5f, 0}, 3},
+        {"box lit from above, far from the origin", CMeshObject::makeBox(2, 2, 2), {0, 500, 0}, 4},
         {"box lit from +x", CMeshObject::makeBox(2, 2, 2), {1000, 0, 0}, 4},
         {"box lit from a corner", CMeshObject::makeBox(2, 2, 2), {1000, 1000, 1000}, 6},
     };
@@ -144,6 +152,43 @@ TEST(ShadowVolume, NormalsOfTheFirstBuildAreKept) {
     v.build(mesh, CVector3(0, -50, 0), CVector3(), CVector3(1, 1, 1), 0, CVector3(0, 1, 0));
     EXPECT_EQ(v.getActiveEdges(), 0);
     EXPECT_TRUE(v.getVertices().empty());
+}
+
+// A mesh whose triangles wind the other way (as MD2 files do) but whose
+// vertex normals point out gives the same volume, with sides facing the same way.
+TEST(ShadowVolume, ClockwiseMeshesWithOutwardNormalsGiveTheSameVolume) {
+    using Triangle = std::array<std::array<float, 3>, 3>;
+    auto triangles = [](const CShadowVolume& v) {
+        std::vector<Triangle> out;
+        const auto& p = v.getVertices();
+        for (size_t i = 0; i + 2 < p.size(); i += 3) {
+            Triangle t = {{{p[i].x, p[i].y, p[i].z}, {p[i + 1].x, p[i + 1].y, p[i + 1].z},
+                           {p[i + 2].x, p[i + 2].y, p[i + 2].z}}};
+            // The same triangle whichever corner comes first, keeping the winding.
+            std::rotate(t.begin(), std::min_element(t.begin(), t.end()), t.end());
+            out.push_back(t);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    t3DObject counter = CMeshObject::makeBox(2, 2, 2);
+    t3DObject clockwise = counter;
+    CVector3 centre;
+    for (const CVector3& p : clockwise.vertices) centre += p / static_cast<float>(clockwise.vertices.size());
+    for (tFace& f : clockwise.faces) std::swap(f.vertIndex[1], f.vertIndex[2]);
+    clockwise.normals.clear();
+    for (const CVector3& p : clockwise.vertices) {
+        CVector3 n = p - centre;
+        n.normalize();
+        clockwise.normals.push_back(n);
+    }
+    for (const CVector3& light : {CVector3(1000, 0, 0), CVector3(300, 400, -200)}) {
+        CShadowVolume a, b;
+        a.build(counter, light, CVector3(5, 0, 0), CVector3(1, 1, 1), 30, CVector3(0, 1, 0));
+        b.build(clockwise, light, CVector3(5, 0, 0), CVector3(1, 1, 1), 30, CVector3(0, 1, 0));
+        EXPECT_GT(a.getActiveEdges(), 0);
+        EXPECT_EQ(triangles(a), triangles(b));
+    }
 }
 
 TEST(ShadowVolume, DegenerateAndOpenMeshesBuild) {

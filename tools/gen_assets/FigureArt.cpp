@@ -60,10 +60,12 @@ Writer3DS::Mesh boxMesh(const std::string& name, const std::string& material, st
 
 Knight crusader() {
     Knight k;
+    // Plain colours in mid tones, so a bright light shades them instead of
+    // burning them to white; textured parts show their picture.
     Writer3DS::Material armour{"Armour", {200, 200, 210}, "crusader.jpg"};
-    Writer3DS::Material tabard{"Tabard", {235, 230, 215}, ""};
-    Writer3DS::Material cross{"Cross", {190, 20, 25}, ""};
-    Writer3DS::Material steel{"Steel", {170, 175, 190}, ""};
+    Writer3DS::Material tabard{"Tabard", {150, 146, 136}, ""};
+    Writer3DS::Material cross{"Cross", {150, 16, 20}, ""};
+    Writer3DS::Material steel{"Steel", {115, 118, 130}, ""};
     Writer3DS::Material shield{"Shield", {230, 230, 230}, "crusader.jpg"};
     k.materials = {armour, tabard, cross, steel, shield};
     // Laid out 2.4 units tall and stored ten times that: about the creature's height.
@@ -132,8 +134,9 @@ WriterMD2::Model hobgoblin() {
         m.texCoords.push_back(static_cast<std::int16_t>(std::lround(uvs[i] * 63)));
         m.texCoords.push_back(static_cast<std::int16_t>(std::lround((1 - uvs[i + 1]) * 63)));
     }
+    // MD2 triangles wind clockwise seen from outside, as Quake's models do.
     for (std::size_t f = 0; f < faces.size(); f += 3)
-        for (int k = 0; k < 6; ++k) m.triangles.push_back(static_cast<std::int16_t>(faces[f + k % 3]));
+        for (int k : {0, 2, 1, 0, 2, 1}) m.triangles.push_back(static_cast<std::int16_t>(faces[f + k]));
     auto frame = [&](const std::string& name, float bob, float angle) {
         WriterMD2::Frame fr;
         fr.name = name;
