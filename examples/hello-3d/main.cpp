@@ -52,8 +52,15 @@ void HelloScene::init() {
     graphicsCore->enableShadows(true);
     graphicsCore->setShadowType(SHADOW_MAP);
 
-    sky.generate(15, 15, 1000, "Data/SkyDome/clouds2.png");
-    sky.setPosition(0, -400, 0);
+    // The sky around the camera, its rim below the ground's edge; the engine
+    // draws it before the objects and the sparks after them, in every
+    // shadow mode.
+    sky.generate(15, 15, 2000, "Data/SkyDome/clouds2.png");
+    sky.setPosition(0, -1700, 0);
+    graphicsCore->setClearColor(0.72f, 0.8f, 0.9f, 1);  // the horizon's haze
+    gameObjectManager3D->setDrawBefore([this] { sky.draw(); });
+    gameObjectManager3D->setDrawAfter([this] { sparks.render(); });
+    camera->positionCamera(-70, 120, 170, -5, 0, -10, 0, 1, 0);
 
     sparks.setPosition(60, 0, -170);
     sparks.setSpreadX(-80, 80, 10);  // units: -8 .. 8 around the emitter
@@ -81,9 +88,7 @@ void HelloScene::render() {
     sky.draw();
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
-    engine->update();  // the 3D objects with their shadows, then the 2D overlay
-    camera->look();
-    sparks.render();
+    engine->update();  // sky, 3D objects with their shadows, sparks, then the 2D overlay
     engine->swapBuffers();
 }
 
