@@ -79,7 +79,7 @@ bool C3DSObject::load(const std::string& texturePath, const std::string& fileNam
         return false;
     }
     buildObjectBuffers();
-    CConsole::progressf("\nMAts: %d", model.numOfMaterials);
+    CConsole::progressf("\nMAts: %d\n", model.numOfMaterials);
     CUtils fallback;
     CUtils& u = utils ? *utils : fallback;
     for (int i = 0; i < model.numOfMaterials && i < kMaxTextures; ++i) {

@@ -17,7 +17,16 @@ namespace {
 class ConsoleSink : public TObjectSink {
 public:
     explicit ConsoleSink(std::vector<uint32_t>& t) : textures(t) {}
-    void print(const std::string& text) override { CConsole::progress(text); }
+    // Each piece the loader reports ends its console line, so that pieces
+    // (and the texture loads between them) do not run together.
+    void print(const std::string& text) override {
+        if (text.empty()) return;
+        // A piece opening with a line end after one that closed its own adds no empty line.
+        std::string line = lineEnded && text.front() == '\n' ? text.substr(1) : text;
+        if (line.empty() || line.back() != '\n') line += '\n';
+        CConsole::progress(line);
+        lineEnded = true;
+    }
     int32_t loadTexture(const std::string& fileName) override {
         if (!utils) return 0;
         const GLuint id = utils->loadTexture(fileName);
@@ -25,6 +34,7 @@ public:
         return static_cast<int32_t>(id);
     }
     std::vector<uint32_t>& textures;
+    bool lineEnded = false;
 };
 
 t3DObject triangles(const TMesh& mesh) {
