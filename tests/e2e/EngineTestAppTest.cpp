@@ -89,6 +89,32 @@ TEST(EngineTestApp, HoldingLeftMovesTheLightAndTheShadow) {
     EXPECT_GT(moved.block(430, 355), 0.97 * still.block(430, 355)) << "the ground beside the shadow darkened";
 }
 
+// W moves the camera forward from the first frame, before the mouse has
+// turned the view: the knight, ahead and to the right, grows and moves right.
+TEST(EngineTestApp, WMovesForwardBeforeTheMouseHasMoved) {
+    const Shot still = replay("0 mouse 400 300\nend 40\n");
+    const Shot forward = replay("0 mouse 400 300\n2 keydown 119\n12 keyup 119\nend 40\n");
+    ASSERT_FALSE(still.pixels.empty());
+    ASSERT_FALSE(forward.pixels.empty());
+    auto redCross = [](const Shot& s) {
+        long x = 0, n = 0;
+        for (int y = 150; y < 450; ++y)
+            for (int px = 400; px < 800; ++px) {
+                const unsigned char* p = &s.pixels[(static_cast<size_t>(y) * 800 + px) * s.channels];
+                if (p[0] > 120 && p[1] < 60 && p[2] < 60) {
+                    x += px;
+                    ++n;
+                }
+            }
+        return std::pair<long, long>(n, n ? x / n : 0);
+    };
+    const auto [before, xBefore] = redCross(still);
+    const auto [after, xAfter] = redCross(forward);
+    ASSERT_GT(before, 20) << "no knight";
+    EXPECT_GT(after, before) << "W did not bring the knight nearer";
+    EXPECT_GT(xAfter, xBefore);
+}
+
 TEST(EngineTestApp, QSwitchesWireframeAndBack) {
     const Shot once = replay("0 mouse 400 300\n2 keydown 113\n3 keyup 113\nend 40\n");
     const Shot twice = replay("0 mouse 400 300\n2 keydown 113\n3 keyup 113\n5 keydown 113\n6 keyup 113\nend 40\n");
