@@ -43,6 +43,17 @@ public:
     CVector3 getBoundsMax() const;
     void setAnimationSpeed(float fps);
 
+    // The pose of this frame: the animation clock is read once per frame, so
+    // the drawing, the shadow map's depth pass and the shadow volume agree.
+    struct Pose {
+        int from = 0;
+        int to = 0;
+        float t = 0;
+    };
+    // Frame `from` blended into frame `to` at t; draws and shadows use it.
+    const Pose& pose();
+    // The blended frame the last shadow volume was built from.
+    const t3DObject& getShadowMesh() const { return shadowMesh; }
     // The frame drawn after the current one in the current animation.
     int nextFrame() const;
     int getCurrentFrame() const { return currentFrame; }
@@ -56,14 +67,6 @@ private:
     // A frame index that names a frame of the model, else 0.
     int frameIndex(int frame) const;
     void refreshBounds();
-    // The pose of this frame: the animation clock is read once per frame, so
-    // the drawing, the shadow map's depth pass and the shadow volume agree.
-    struct Pose {
-        int from = 0;
-        int to = 0;
-        float t = 0;
-    };
-    const Pose& pose();
     // Frame 0's faces with the pose's vertices and normals.
     void blend(const Pose& p, t3DObject& out) const;
 

@@ -59,32 +59,23 @@ void C3DGameObjectManager::render() {
 void C3DGameObjectManager::setDrawBefore(std::function<void()> draw) { drawBefore = std::move(draw); }
 void C3DGameObjectManager::setDrawAfter(std::function<void()> draw) { drawAfter = std::move(draw); }
 
-void C3DGameObjectManager::runBackground() {
-    if (!drawBefore) return;
-    // Behind everything: no depth written, no lighting, nothing left changed.
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT |
-                 GL_TEXTURE_BIT | GL_POLYGON_BIT);
-    glPushMatrix();
-    glDisable(GL_LIGHTING);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_TEXTURE_2D);
-    glDepthMask(GL_FALSE);
-    drawBefore();
-    glPopMatrix();
-    glPopAttrib();
-}
+void C3DGameObjectManager::runBackground() { runApplicationDrawing(drawBefore, true); }
+void C3DGameObjectManager::runEffects() { runApplicationDrawing(drawAfter, false); }
 
-void C3DGameObjectManager::runEffects() {
-    if (!drawAfter) return;
-    // Among the objects: depth tested against them, unlit, nothing left changed.
+void C3DGameObjectManager::runApplicationDrawing(const std::function<void()>& draw, bool background) {
+    if (!draw) return;
+    // Unlit and untextured to start with; nothing the drawing changes is left behind.
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT |
                  GL_TEXTURE_BIT | GL_POLYGON_BIT);
     glPushMatrix();
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);
     glDisable(GL_TEXTURE_2D);
-    glEnable(GL_DEPTH_TEST);
-    drawAfter();
+    // A background writes no depth, so the scene covers it; effects are
+    // depth-tested among the objects.
+    if (background) glDepthMask(GL_FALSE);
+    else glEnable(GL_DEPTH_TEST);
+    draw();
     glPopMatrix();
     glPopAttrib();
 }

@@ -47,6 +47,7 @@ private:
     void renderWithoutShadows();
     void runBackground();
     void runEffects();
+    void runApplicationDrawing(const std::function<void()>& draw, bool background);
     void drawVolumesForInspection();
 
     std::vector<C3DGameObject*> objects;

@@ -17,6 +17,13 @@ struct Shot {
         const unsigned char* px = &pixels[(static_cast<size_t>(y) * width + x) * channels];
         return px[0] + px[1] + px[2];
     }
+    // Mean brightness of the 9 x 9 block around (x, y): the ground's tiles vary.
+    double block(int x, int y) const {
+        double sum = 0;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx) sum += brightness(x + dx, y + dy);
+        return sum / 81;
+    }
 };
 
 // The last frame of `--app engine-test` replaying `input` with a fixed step.
@@ -64,19 +71,48 @@ TEST(EngineTestApp, ShowsTheModelsTheInformationWindowAndTheVertexCount) {
             sparks += px[0] > 120 && px[0] > px[2] + 60;
         }
     EXPECT_GT(sparks, 30) << "no particles";
+    // Textured and lit, not burnt out.
+    EXPECT_LT(pureWhiteShare(shot.pixels, shot.channels), 0.03);
 }
 
 TEST(EngineTestApp, HoldingLeftMovesTheLightAndTheShadow) {
-    // Six passes with LEFT held: the light moves 90 units and a figure's
-    // shadow falls on ground that was lit.
+    // Six passes with LEFT held: the light moves 90 units and the knight's
+    // shadow falls on ground that was lit, while ground nearer the camera
+    // keeps its light. (The default light's strong ambient part keeps four
+    // fifths of the light in the shadow.)
     const Shot still = replay("0 mouse 400 300\nend 40\n");
     const Shot moved = replay("0 mouse 400 300\n2 keydown 276\n8 keyup 276\nend 40\n");
     ASSERT_FALSE(still.pixels.empty());
     ASSERT_FALSE(moved.pixels.empty());
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{430, 315}, {480, 340}}) {
-        EXPECT_GT(still.brightness(x, y), 400) << x << "," << y;
-        EXPECT_LT(moved.brightness(x, y) * 10, still.brightness(x, y) * 7) << x << "," << y;
-    }
+    EXPECT_GT(still.block(430, 310), 400);
+    EXPECT_LT(moved.block(430, 310), 0.9 * still.block(430, 310)) << "no shadow";
+    EXPECT_GT(moved.block(430, 355), 0.97 * still.block(430, 355)) << "the ground beside the shadow darkened";
+}
+
+// W moves the camera forward from the first frame, before the mouse has
+// turned the view: the knight, ahead and to the right, grows and moves right.
+TEST(EngineTestApp, WMovesForwardBeforeTheMouseHasMoved) {
+    const Shot still = replay("0 mouse 400 300\nend 40\n");
+    const Shot forward = replay("0 mouse 400 300\n2 keydown 119\n12 keyup 119\nend 40\n");
+    ASSERT_FALSE(still.pixels.empty());
+    ASSERT_FALSE(forward.pixels.empty());
+    auto redCross = [](const Shot& s) {
+        long x = 0, n = 0;
+        for (int y = 150; y < 450; ++y)
+            for (int px = 400; px < 800; ++px) {
+                const unsigned char* p = &s.pixels[(static_cast<size_t>(y) * 800 + px) * s.channels];
+                if (p[0] > 120 && p[1] < 60 && p[2] < 60) {
+                    x += px;
+                    ++n;
+                }
+            }
+        return std::pair<long, long>(n, n ? x / n : 0);
+    };
+    const auto [before, xBefore] = redCross(still);
+    const auto [after, xAfter] = redCross(forward);
+    ASSERT_GT(before, 20) << "no knight";
+    EXPECT_GT(after, before) << "W did not bring the knight nearer";
+    EXPECT_GT(xAfter, xBefore);
 }
 
 TEST(EngineTestApp, QSwitchesWireframeAndBack) {

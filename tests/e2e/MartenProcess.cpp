@@ -217,3 +217,11 @@ bool readPng(const std::string& path, int& width, int& height, int& channels, st
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return false;
     return true;
 }
+
+double pureWhiteShare(const std::vector<unsigned char>& pixels, int channels) {
+    if (channels < 3 || pixels.empty()) return 0;
+    size_t white = 0;
+    for (size_t i = 0; i + 2 < pixels.size(); i += static_cast<size_t>(channels))
+        white += pixels[i] == 255 && pixels[i + 1] == 255 && pixels[i + 2] == 255;
+    return static_cast<double>(white) / static_cast<double>(pixels.size() / static_cast<size_t>(channels));
+}

@@ -51,4 +51,7 @@ bool sendCloseRequest(unsigned long window);
 // Reads a PNG file: width, height and RGB(A) pixels top row first.
 bool readPng(const std::string& path, int& width, int& height, int& channels, std::vector<unsigned char>& pixels);
 
+// The share (0 to 1) of pixels that are pure white: burnt-out surfaces.
+double pureWhiteShare(const std::vector<unsigned char>& pixels, int channels);
+
 #endif

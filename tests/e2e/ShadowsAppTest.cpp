@@ -9,8 +9,9 @@
 namespace {
 
 // Brightness (r + g + b) of pixels of the last frame of `--app shadows`
-// replaying `input`.
-std::vector<int> brightness(const std::string& input, const std::vector<std::pair<int, int>>& points) {
+// replaying `input`; `white` receives the share of pure-white pixels.
+std::vector<int> brightness(const std::string& input, const std::vector<std::pair<int, int>>& points,
+                            double* white = nullptr) {
     MartenProcess p;
     std::ofstream(p.dir() + "/input.txt") << input;
     const std::string shot = p.dir() + "/shot.png";
@@ -25,6 +26,7 @@ std::vector<int> brightness(const std::string& input, const std::vector<std::pai
         ADD_FAILURE() << "no 800 x 600 screenshot: " << p.output();
         return std::vector<int>(points.size(), 0);
     }
+    if (white) *white = pureWhiteShare(pixels, channels);
     for (const auto& [x, y] : points) {
         const unsigned char* px = &pixels[(static_cast<size_t>(y) * width + x) * channels];
         out.push_back(px[0] + px[1] + px[2]);
@@ -44,6 +46,20 @@ TEST(ShadowsApp, EachModeShowsItsShadow) {
                                   kPoints);
         if (mode.shadowed) EXPECT_LT(b[0] * 10, b[1] * 7) << "mode " << mode.key << ": " << b[0] << " vs " << b[1];
         else EXPECT_NEAR(b[0], b[1], 30) << "mode " << mode.key;
+    }
+}
+
+// Lit surfaces keep their colours in every mode: nothing burns out to white,
+// and the sky shows behind the scene (the top rows are blue).
+TEST(ShadowsApp, NoModeBurnsOutAndTheSkyIsBehind) {
+    for (char key : {'1', '2', '3'}) {
+        const int code = key;
+        double white = 1;
+        const auto sky = brightness("0 mouse 400 300\n2 keydown " + std::to_string(code) + "\n3 keyup " +
+                                        std::to_string(code) + "\nend 40\n",
+                                    {{60, 60}, {740, 120}}, &white);
+        EXPECT_LT(white, 0.02) << "mode " << key;
+        for (int level : sky) EXPECT_GT(level, 200) << "mode " << key << ": no sky";
     }
 }
 

@@ -56,6 +56,25 @@ TEST_F(MD2Animation, AnimationsWrapToTheirStart) {
     EXPECT_LT(creature.getBoundsMin().y, creature.getBoundsMax().y);
 }
 
+// Each frame the shadow volume is built from the pose the model is drawn in,
+// however the two calls are ordered, also across keyframe steps.
+TEST_F(MD2Animation, ShadowAndDrawingShareEachFramesPose) {
+    creature.setAnimation(1);
+    const tMD2Model& model = creature.getModel();
+    for (int frame = 0; frame < 40; ++frame) {
+        CTickSource::advanceFrame();
+        creature.updateShadowVolume(CVector3(0, 100, 0));
+        const CMD2Object::Pose p = creature.pose();
+        const CVector3& a = model.objects[static_cast<size_t>(p.from)].vertices[5];
+        const CVector3& b = model.objects[static_cast<size_t>(p.to)].vertices[5];
+        const CVector3 drawn = a + (b - a) * p.t;
+        const CVector3& shadow = creature.getShadowMesh().vertices[5];
+        EXPECT_FLOAT_EQ(shadow.x, drawn.x) << "frame " << frame;
+        EXPECT_FLOAT_EQ(shadow.z, drawn.z) << "frame " << frame;
+        EXPECT_EQ(p.from, creature.getCurrentFrame()) << "frame " << frame;
+    }
+}
+
 TEST_F(MD2Animation, HalfHeightAndRefusedFiles) {
     EXPECT_GT(creature.getHalfHeight(), 0);
     EXPECT_EQ(creature.getVertexCount(), 3 * 72);
