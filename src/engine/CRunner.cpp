@@ -1,6 +1,9 @@
 #include "engine/CRunner.h"
 
+#include <signal.h>
+
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,6 +22,17 @@
 #include "core/EngineGlobals.h"
 
 namespace {
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void onQuitSignal(int signal) {
+    if (quitSignal) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    quitSignal = signal;
+}
+
 RunOptions active;
 long framesDone = 0;
 std::vector<uint8_t> lastFrame;
@@ -29,6 +43,18 @@ long inputPass = 0;
 std::unique_ptr<CInputRecording> replaying;
 FILE* recordFile = nullptr;
 int recordedX = -1, recordedY = -1;
+std::string recordError;   // the first write to the recording that failed
+
+// Writes a line of the recording and flushes it, so that a run cut short
+// keeps what it took; a failure (a full disk) is kept for the end of the run
+// and the recording is not written to again.
+void recordLine(const std::string& line) {
+    if (!recordFile || !recordError.empty()) return;
+    errno = 0;
+    if (std::fputs(line.c_str(), recordFile) >= 0 && std::fflush(recordFile) == 0) return;
+    recordError = "cannot write the recording " + active.record + ": " +
+                  (errno ? std::strerror(errno) : "write error");
+}
 
 // MARTEN_RSS_REPORT=FILE: a replay appends "pass N rss KB" to FILE every 500
 // passes and at its last, so that a soak can watch the memory.
@@ -88,8 +114,11 @@ void writeFrameReport() {
 
 void closeRecording() {
     if (!recordFile) return;
-    std::fprintf(recordFile, "end %ld\n", inputPass);
-    std::fclose(recordFile);
+    recordLine("end " + std::to_string(inputPass) + "\n");
+    errno = 0;
+    if (std::fclose(recordFile) != 0 && recordError.empty())
+        recordError = "cannot write the recording " + active.record + ": " +
+                      (errno ? std::strerror(errno) : "write error");
     recordFile = nullptr;
 }
 
@@ -126,6 +155,16 @@ std::vector<uint8_t> upright(const std::vector<uint8_t>& bottomUp, int width, in
                     top.begin() + static_cast<long>(row * (height - 1 - y)));
     return top;
 }
+}
+
+void CRunner::catchQuitSignals() {
+    // SDL leaves a handler that is already there in place, so the request
+    // reaches the main loop the same way before and after the window opens.
+    struct sigaction action {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 std::string CRunner::usage() {
@@ -256,17 +295,20 @@ bool CRunner::attachInput(std::string* message) {
             if (message) *message = "cannot write the recording " + active.record;
             return false;
         }
-        std::fprintf(recordFile, "# marten input recording\napp %s\nseed %u\nfixed-step %u\n", active.app.c_str(),
-                     CRandom::getSeed(), active.fixedStep);
-        std::fflush(recordFile);
+        recordError.clear();
+        recordLine("# marten input recording\napp " + active.app + "\nseed " + std::to_string(CRandom::getSeed()) +
+                   "\nfixed-step " + std::to_string(active.fixedStep) + "\n");
+        if (!recordError.empty()) {
+            if (message) *message = recordError;
+            std::fclose(recordFile);
+            recordFile = nullptr;
+            return false;
+        }
         recordedX = recordedY = -1;
         eventManager->setEventSource(
             [](SDL_Event* e) {
                 const int taken = SDL_PollEvent(e);
-                if (taken) {
-                    std::fprintf(recordFile, "%s\n", CInputRecording::formatEvent(inputPass, *e).c_str());
-                    std::fflush(recordFile);
-                }
+                if (taken) recordLine(CInputRecording::formatEvent(inputPass, *e) + "\n");
                 ++inputPass;
                 return taken;
             },
@@ -275,8 +317,8 @@ bool CRunner::attachInput(std::string* message) {
                 if (*x != recordedX || *y != recordedY) {
                     recordedX = *x;
                     recordedY = *y;
-                    std::fprintf(recordFile, "%ld mouse %d %d\n", inputPass, *x, *y);
-                    std::fflush(recordFile);
+                    recordLine(std::to_string(inputPass) + " mouse " + std::to_string(*x) + " " + std::to_string(*y) +
+                               "\n");
                 }
             });
     }
@@ -312,7 +354,8 @@ void CRunner::swapBuffers() {
         lastSwap = now;
     }
     ++framesDone;
-    if (active.frames > 0 && framesDone >= active.frames && eventManager) eventManager->requestQuit();
+    if ((quitSignal || (active.frames > 0 && framesDone >= active.frames)) && eventManager)
+        eventManager->requestQuit();
 }
 
 long CRunner::getFramesDone() { return framesDone; }
@@ -320,6 +363,11 @@ long CRunner::getFramesDone() { return framesDone; }
 bool CRunner::finish(std::string* message) {
     closeRecording();
     writeFrameReport();
+    if (!recordError.empty()) {
+        if (message) *message = recordError;
+        recordError.clear();
+        return false;
+    }
     if (active.screenshot.empty()) return true;
     if (lastFrame.empty()) {
         if (message) *message = "no frame was drawn, so no screenshot was saved";

@@ -27,6 +27,10 @@ struct RunOptions {
 // the last frame, fixed tick step and seed, frame-time report.
 class CRunner {
 public:
+    // SIGINT and SIGTERM from now on ask the run to end after the frame in
+    // progress (status 0, a complete log), however early they come; a
+    // second one ends the program at once. Call first thing in main.
+    static void catchQuitSignals();
     static RunOptions parse(const std::vector<std::string>& args);
     static std::string usage();
 

@@ -40,6 +40,9 @@ public:
 
     // A frame is read into a buffer of this size: at most 2070 vertices.
     static constexpr int32_t kMaxFrameBytes = 8320;
+    // Twice Quake II's own limit of 512: an empty frame takes 40 bytes of
+    // the file and a whole object in memory.
+    static constexpr int32_t kMaxFrames = 1024;
     static constexpr size_t kMaxFileBytes = size_t(64) << 20;
 
     virtual ~CMD2Loader() = default;
