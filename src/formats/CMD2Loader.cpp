@@ -36,15 +36,18 @@ bool CMD2Loader::fail(const std::string& why) {
     return false;
 }
 
+bool CMD2Loader::readFile(const std::string& fileName, std::vector<uint8_t>& data, std::string& error) {
+    FileProblem problem = FileProblem::None;
+    if (readFileBytes(fileName, data, kMaxFileBytes, &problem)) return true;
+    error = problem == FileProblem::TooLarge ? "MD2 file " + tooLargeMessage(fileName, kMaxFileBytes)
+                                             : "Unable to find MD2 file: " + fileName + "!";
+    return false;
+}
+
 bool CMD2Loader::importMD2(tMD2Model& model, const std::string& fileName, const std::string& skinName) {
     std::vector<uint8_t> data;
     model = tMD2Model();
-    FileProblem problem = FileProblem::None;
-    if (!readFileBytes(fileName, data, kMaxFileBytes, &problem)) {
-        errorText = problem == FileProblem::TooLarge ? "MD2 file " + tooLargeMessage(fileName, kMaxFileBytes)
-                                                     : "Unable to find MD2 file: " + fileName + "!";
-        return false;
-    }
+    if (!readFile(fileName, data, errorText)) return false;
     return importMD2(model, data.data(), data.size(), fileName, skinName);
 }
 
@@ -250,12 +253,9 @@ ModelSummary summarizeMD2(const std::string& path) {
     tMD2Model model;
     // Read once: the skin names come from the same bytes the loader checked.
     std::vector<uint8_t> data;
-    FileProblem problem = FileProblem::None;
-    const bool read = readFileBytes(path, data, CMD2Loader::kMaxFileBytes, &problem);
-    if (!read || !loader.importMD2(model, data.data(), data.size(), path, "")) {
-        summary.error = read                                ? loader.error()
-                        : problem == FileProblem::TooLarge ? "MD2 file " + tooLargeMessage(path, CMD2Loader::kMaxFileBytes)
-                                                           : "Unable to find MD2 file: " + path + "!";
+    if (!CMD2Loader::readFile(path, data, summary.error)) return summary;
+    if (!loader.importMD2(model, data.data(), data.size(), path, "")) {
+        summary.error = loader.error();
         return summary;
     }
     const t3DObject& first = model.objects[0];

@@ -51,6 +51,10 @@ public:
     bool importMD2(tMD2Model& model, const uint8_t* data, size_t size, const std::string& fileName,
                    const std::string& skinName);
 
+    // Reads a whole file of at most kMaxFileBytes; false with the loader's
+    // message ("Unable to find MD2 file: ...!", or too large) in `error`.
+    static bool readFile(const std::string& fileName, std::vector<uint8_t>& data, std::string& error);
+
     // Splits "stand01" into "stand" and 1 (only a digit in the last two
     // places starts the number); false when the number does not end the name.
     static bool splitFrameName(const std::string& frameName, std::string& base, int& number);

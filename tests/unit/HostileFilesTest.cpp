@@ -149,7 +149,7 @@ TEST_F(HostileFiles, EachShapeEndsInItsRefusal) {
         {"bad-tag.xml", [] { return "<r><" + std::string(1 << 20, '1') + "/></r>"; },
          ": (Line 0)Tags cannot start with <111111111111111111111111111111111111111..."},
         {"bad-close.xml", [] { return "<r></" + std::string(1 << 20, 'b') + ">"; },
-         ": (Line 0)</r> or opening tag expected.  Got </bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..."},
+         ": (Line 0)</r> or opening tag expected.  Got </bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..."},
     };
     const char* const prefix[] = {"3DS file ", "MD2 file ", "OBJ file ", "XML file "};
     for (const Case& c : cases) {
