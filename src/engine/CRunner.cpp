@@ -109,7 +109,9 @@ void writeFrameReport() {
     }
     std::fprintf(out, "frames %ld measured %zu median_ms %.3f mean_ms %.3f p90_ms %.3f min_ms %.3f max_ms %.3f\n",
                  framesDone, times.size(), median, mean, p90, low, high);
-    std::fclose(out);
+    const bool failed = std::ferror(out) != 0;
+    if (std::fclose(out) != 0 || failed)
+        std::fprintf(stderr, "marten: cannot write the frame report %s\n", frameReport.c_str());
 }
 
 void closeRecording() {
