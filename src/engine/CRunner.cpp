@@ -48,12 +48,16 @@ std::string recordError;   // the first write to the recording that failed
 // Writes a line of the recording and flushes it, so that a run cut short
 // keeps what it took; a failure (a full disk) is kept for the end of the run
 // and the recording is not written to again.
+void recordFailed() {
+    if (recordError.empty())
+        recordError = "cannot write the recording " + active.record + ": " +
+                      (errno ? std::strerror(errno) : "write error");
+}
+
 void recordLine(const std::string& line) {
     if (!recordFile || !recordError.empty()) return;
     errno = 0;
-    if (std::fputs(line.c_str(), recordFile) >= 0 && std::fflush(recordFile) == 0) return;
-    recordError = "cannot write the recording " + active.record + ": " +
-                  (errno ? std::strerror(errno) : "write error");
+    if (std::fputs(line.c_str(), recordFile) < 0 || std::fflush(recordFile) != 0) recordFailed();
 }
 
 // MARTEN_RSS_REPORT=FILE: a replay appends "pass N rss KB" to FILE every 500
@@ -118,9 +122,7 @@ void closeRecording() {
     if (!recordFile) return;
     recordLine("end " + std::to_string(inputPass) + "\n");
     errno = 0;
-    if (std::fclose(recordFile) != 0 && recordError.empty())
-        recordError = "cannot write the recording " + active.record + ": " +
-                      (errno ? std::strerror(errno) : "write error");
+    if (std::fclose(recordFile) != 0) recordFailed();
     recordFile = nullptr;
 }
 
