@@ -25,6 +25,9 @@
 #include "formats/XmlError.h"
 #include "formats/XmlNode.h"
 #include "formats/XmlStream.h"
+#include "image/BmpDecoder.h"
+#include "image/FileBytes.h"
+#include "image/SdlSurfaceDecoder.h"
 
 namespace fs = std::filesystem;
 
@@ -175,8 +178,8 @@ TEST_F(HostileFiles, ManyEntitiesUnescapeInOnePassEach) {
     EXPECT_EQ(xmlEscapeText("<a&b>"), "&lt;a&amp;b&gt;");
 }
 
-// Over the size cap is "too large", not "missing"; a named pipe is refused
-// at once rather than waited on.
+// Over the size cap is "too large", not "missing", for models and pictures;
+// a named pipe is refused at once rather than waited on.
 TEST_F(HostileFiles, OversizedFilesAndPipesAreToldApart) {
     struct Case {
         const char* name;
@@ -205,8 +208,20 @@ TEST_F(HostileFiles, OversizedFilesAndPipesAreToldApart) {
         EXPECT_EQ(refusal(format, pipe), expected) << c.name;
         fs::remove(pipe);
     }
+    // Pictures: the BMP reader's message and SDL_image's route say the same.
+    const std::string bmp = write("big.bmp", ""), png = write("big.png", "");
+    fs::resize_file(bmp, kMaxBMPFileBytes + 1);
+    fs::resize_file(png, kMaxSdlImageFileBytes + 1);
+    EXPECT_EQ(decodeBMPFile(bmp).error,
+              "error: " + bmp + " is too large: more than " + std::to_string(kMaxBMPFileBytes) + " bytes!\n");
+    std::string why;
+    EXPECT_EQ(loadCheckedSurface(png, &why), nullptr);
+    EXPECT_EQ(why, "too large: more than " + std::to_string(kMaxSdlImageFileBytes) + " bytes");
+
     const std::string pipe = dir + "/pipe.xml";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(loadCheckedSurface(pipe, &why), nullptr);
+    EXPECT_EQ(why, "not a regular file");
     EXPECT_THROW(readDocument(pipe), XmlError);
     XmlNode node;
     EXPECT_THROW(node.read(pipe), XmlError);
