@@ -9,6 +9,7 @@
 #include "engine/CRunner.h"
 
 int main(int argc, char** argv) {
+    CRunner::catchQuitSignals();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // A closed console pipe or an X connection dropped while the window opens
     // is an error to report (the window start retries), not a silent death.

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/CConsole.h"
-#include "image/FileBytes.h"
 #include "platform/GL.h"
 
 namespace {
@@ -19,13 +18,8 @@ void copyName(char (&to)[255], const std::string& from) {
 
 bool CObjLoader::importObj(tObjModel* model, const char* fileName) {
     if (!model || !fileName) return false;
-    std::vector<uint8_t> bytes;
-    if (!readFileBytes(fileName, bytes, ObjParser::kMaxFileBytes)) {
-        std::printf("Unable to find or open the file: %s\n", fileName);
-        return false;
-    }
-    *model = tObjModel();
-    ObjModel read = ObjParser::parse(bytes.data(), bytes.size(), [](const char* line) { CConsole::progressf("%s\n", line); });
+    ObjModel read = ObjParser::load(fileName, [](const char* line) { CConsole::progressf("%s\n", line); });
+    if (read.fileRead) *model = tObjModel();
     if (!read.error.empty()) {
         std::printf("%s\n", read.error.c_str());
         return false;

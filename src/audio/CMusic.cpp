@@ -1,5 +1,7 @@
 #include "audio/CMusic.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "image/ResourcePath.h"
@@ -9,9 +11,19 @@ CMusic::~CMusic() { free(); }
 bool CMusic::init(const std::string&) { return true; }
 
 bool CMusic::load(const std::string& name) {
-    Mix_Music* loaded = Mix_LoadMUS(ResourcePath::resolve(name).c_str());
+    const std::string path = ResourcePath::resolve(name);
+    // The mixer opens the file itself and would wait for ever on a pipe.
+    struct stat info;
+    const bool found = ::stat(path.c_str(), &info) == 0;
+    const bool regular = found && S_ISREG(info.st_mode);
+    Mix_Music* loaded = regular ? Mix_LoadMUS(path.c_str()) : nullptr;
     if (!loaded) {
-        std::printf("Failed to load music: %s\n", name.c_str());
+        const char* mixer = Mix_GetError();
+        const std::string why = !found     ? "no such file"
+                                : !regular ? "not a regular file"
+                                : mixer && *mixer ? mixer
+                                                  : "the mixer cannot read it";
+        std::printf("Failed to load music: %s (%s)\n", name.c_str(), why.c_str());
         return false;
     }
     free();

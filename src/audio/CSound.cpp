@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "audio/CSoundManager.h"
-#include "image/ResourcePath.h"
+#include "image/FileBytes.h"
 #include "platform/SDL.h"
 #include "core/EngineGlobals.h"
 
@@ -14,7 +14,11 @@ CSound::~CSound() {
 bool CSound::init(const std::string&) { return true; }
 
 bool CSound::load(const std::string& name) {
-    Mix_Chunk* loaded = Mix_LoadWAV_RW(SDL_RWFromFile(ResourcePath::resolve(name).c_str(), "rb"), 1);
+    // Only a regular file: opening a named pipe would wait for a writer.
+    std::FILE* file = openRegularFile(name);
+    SDL_RWops* stream = file ? SDL_RWFromFP(file, 1) : nullptr;
+    if (file && !stream) std::fclose(file);
+    Mix_Chunk* loaded = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     if (!loaded) {
         std::printf("Failed to load sound: %.*s", static_cast<int>(name.size()), name.data());
         return false;

@@ -1,5 +1,8 @@
 #include "core/CLogger.h"
 
+#include <cerrno>
+#include <cstring>
+
 CLogger::CLogger() : fileName("Marten_Engine.log") { open(); }
 
 CLogger::CLogger(const std::string& name) : fileName(name) { open(); }
@@ -10,15 +13,23 @@ void CLogger::open() {
         std::printf("Cannot create log file!\n");
         return;
     }
-    std::fputs("Marten Engine Logger. Every entry is flushed as soon as it is written.\n", file);
-    std::fputs("Logger started...\n", file);
-    std::fflush(file);
+    write("Marten Engine Logger. Every entry is flushed as soon as it is written.\nLogger started...\n");
+}
+
+void CLogger::write(const std::string& text) {
+    if (!file || failed) return;
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0) return;
+    // A full disk: say so once and go on without the log.
+    failed = true;
+    std::printf("Cannot write the log file %s: %s\n", fileName.c_str(),
+                errno ? std::strerror(errno) : "write error");
+    std::fflush(stdout);
 }
 
 CLogger::~CLogger() {
     if (file) {
-        std::fputs("Logger stopped...\n", file);
-        std::fflush(file);
+        write("Logger stopped...\n");
         std::fclose(file);
         file = nullptr;
     }
@@ -26,10 +37,7 @@ CLogger::~CLogger() {
 
 void CLogger::log(const std::string& text, bool echo) {
     const std::string line = text + "\n";
-    if (file) {
-        std::fwrite(line.data(), 1, line.size(), file);
-        std::fflush(file);
-    }
+    write(line);
     if (echo) {
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fputc('\n', stdout);

@@ -19,9 +19,12 @@ public:
 
 private:
     void open();
+    // Writes and flushes; the first failure is reported on the console.
+    void write(const std::string& text);
 
     std::string fileName;
     FILE* file = nullptr;
+    bool failed = false;   // a write failed: the log is given up
 };
 
 #endif

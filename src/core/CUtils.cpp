@@ -7,20 +7,11 @@
 #include <stdexcept>
 
 #include "core/CFrameClock.h"
+#include "formats/XmlNode.h"
 #include "image/Format.h"
 #include "platform/GL.h"
 #include "core/EngineGlobals.h"
 
-namespace {
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    std::string::size_type pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-    return text;
-}
-}
 
 CUtils::CUtils() : fps(0), frameTime(0) {}
 
@@ -126,11 +117,11 @@ bool CUtils::strToBool(const std::string& text) const {
 std::string CUtils::boolToStr(bool value) const { return value ? "true" : "false"; }
 
 std::string CUtils::xmlEscape(const std::string& text) const {
-    return replaceAll(replaceAll(replaceAll(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
+    return xmlEscapeText(text);
 }
 
 std::string CUtils::xmlUnescape(const std::string& text) const {
-    return replaceAll(replaceAll(replaceAll(text, "&amp;", "&"), "&lt;", "<"), "&gt;", ">");
+    return xmlUnescapeText(text);
 }
 
 void CUtils::drawCube(const CVector3& p) {

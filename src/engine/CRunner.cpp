@@ -1,5 +1,6 @@
 #include "engine/CRunner.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,17 @@
 #include "core/EngineGlobals.h"
 
 namespace {
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void onQuitSignal(int signal) {
+    if (quitSignal) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    quitSignal = signal;
+}
+
 RunOptions active;
 long framesDone = 0;
 std::vector<uint8_t> lastFrame;
@@ -39,6 +51,22 @@ long inputPass = 0;
 std::unique_ptr<CInputRecording> replaying;
 FILE* recordFile = nullptr;
 int recordedX = -1, recordedY = -1;
+std::string recordError;   // the first write to the recording that failed
+
+// Writes a line of the recording and flushes it, so that a run cut short
+// keeps what it took; a failure (a full disk) is kept for the end of the run
+// and the recording is not written to again.
+void recordFailed() {
+    if (recordError.empty())
+        recordError = "cannot write the recording " + active.record + ": " +
+                      (errno ? std::strerror(errno) : "write error");
+}
+
+void recordLine(const std::string& line) {
+    if (!recordFile || !recordError.empty()) return;
+    errno = 0;
+    if (std::fputs(line.c_str(), recordFile) < 0 || std::fflush(recordFile) != 0) recordFailed();
+}
 
 // MARTEN_RSS_REPORT=FILE: a replay appends "pass N rss KB" to FILE every 500
 // passes and at its last, so that a soak can watch the memory.
@@ -93,13 +121,16 @@ void writeFrameReport() {
     }
     std::fprintf(out, "frames %ld measured %zu median_ms %.3f mean_ms %.3f p90_ms %.3f min_ms %.3f max_ms %.3f\n",
                  framesDone, times.size(), median, mean, p90, low, high);
-    std::fclose(out);
+    const bool failed = std::ferror(out) != 0;
+    if (std::fclose(out) != 0 || failed)
+        std::fprintf(stderr, "marten: cannot write the frame report %s\n", frameReport.c_str());
 }
 
 void closeRecording() {
     if (!recordFile) return;
-    std::fprintf(recordFile, "end %ld\n", inputPass);
-    std::fclose(recordFile);
+    recordLine("end " + std::to_string(inputPass) + "\n");
+    errno = 0;
+    if (std::fclose(recordFile) != 0) recordFailed();
     recordFile = nullptr;
 }
 
@@ -136,6 +167,16 @@ std::vector<uint8_t> upright(const std::vector<uint8_t>& bottomUp, int width, in
                     top.begin() + static_cast<long>(row * (height - 1 - y)));
     return top;
 }
+}
+
+void CRunner::catchQuitSignals() {
+    // SDL leaves a handler that is already there in place, so the request
+    // reaches the main loop the same way before and after the window opens.
+    struct sigaction action {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 std::string CRunner::usage() { return usage("marten", true); }
@@ -284,17 +325,20 @@ bool CRunner::attachInput(std::string* message) {
             if (message) *message = "cannot write the recording " + active.record;
             return false;
         }
-        std::fprintf(recordFile, "# marten input recording\napp %s\nseed %u\nfixed-step %u\n", active.app.c_str(),
-                     CRandom::getSeed(), active.fixedStep);
-        std::fflush(recordFile);
+        recordError.clear();
+        recordLine("# marten input recording\napp " + active.app + "\nseed " + std::to_string(CRandom::getSeed()) +
+                   "\nfixed-step " + std::to_string(active.fixedStep) + "\n");
+        if (!recordError.empty()) {
+            if (message) *message = recordError;
+            std::fclose(recordFile);
+            recordFile = nullptr;
+            return false;
+        }
         recordedX = recordedY = -1;
         eventManager->setEventSource(
             [](SDL_Event* e) {
                 const int taken = SDL_PollEvent(e);
-                if (taken) {
-                    std::fprintf(recordFile, "%s\n", CInputRecording::formatEvent(inputPass, *e).c_str());
-                    std::fflush(recordFile);
-                }
+                if (taken) recordLine(CInputRecording::formatEvent(inputPass, *e) + "\n");
                 ++inputPass;
                 return taken;
             },
@@ -303,8 +347,8 @@ bool CRunner::attachInput(std::string* message) {
                 if (*x != recordedX || *y != recordedY) {
                     recordedX = *x;
                     recordedY = *y;
-                    std::fprintf(recordFile, "%ld mouse %d %d\n", inputPass, *x, *y);
-                    std::fflush(recordFile);
+                    recordLine(std::to_string(inputPass) + " mouse " + std::to_string(*x) + " " + std::to_string(*y) +
+                               "\n");
                 }
             });
     }
@@ -345,7 +389,8 @@ void CRunner::swapBuffers() {
         lastSwap = now;
     }
     ++framesDone;
-    if (active.frames > 0 && framesDone >= active.frames && eventManager) eventManager->requestQuit();
+    if ((quitSignal || (active.frames > 0 && framesDone >= active.frames)) && eventManager)
+        eventManager->requestQuit();
 }
 
 long CRunner::getFramesDone() { return framesDone; }
@@ -353,6 +398,11 @@ long CRunner::getFramesDone() { return framesDone; }
 bool CRunner::finish(std::string* message) {
     closeRecording();
     writeFrameReport();
+    if (!recordError.empty()) {
+        if (message) *message = recordError;
+        recordError.clear();
+        return false;
+    }
     if (active.screenshot.empty()) return true;
     if (lastFrame.empty()) {
         if (message) *message = "no frame was drawn, so no screenshot was saved";
@@ -426,6 +476,8 @@ std::string CRunner::findShaderDir(const std::string& root, const std::string& p
 }
 
 int CRunner::main(int argc, char** argv, const std::vector<Game>& games) {
+    // A game started through marten::run gets the same signal handling as marten.
+    catchQuitSignals();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // A closed console pipe is an error to report, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);

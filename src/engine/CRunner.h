@@ -37,6 +37,11 @@ struct RunOptions {
 // the last frame, fixed tick step and seed, frame-time report.
 class CRunner {
 public:
+    // SIGINT and SIGTERM from now on ask the run to end after the frame in
+    // progress (status 0, a complete log), however early they come; a
+    // second one ends the program at once. Call first thing in main.
+    static void catchQuitSignals();
+
     // One game a program can run: its --app name, a line for --list-apps,
     // and how to make it (which brings the engine up).
     struct Game {

@@ -66,8 +66,10 @@ bool CLoad3DS::skipRest(tChunk& chunk) {
 bool CLoad3DS::import3DS(t3DModel& model, const std::string& fileName, bool swap) {
     std::vector<uint8_t> data;
     model = t3DModel();
-    if (!readFileBytes(fileName, data, kMaxFileBytes)) {
-        errorText = "Unable to find the file: " + fileName + "!";
+    FileProblem problem = FileProblem::None;
+    if (!readFileBytes(fileName, data, kMaxFileBytes, &problem)) {
+        errorText = problem == FileProblem::TooLarge ? "3DS file " + tooLargeMessage(fileName, kMaxFileBytes)
+                                                     : "Unable to find the file: " + fileName + "!";
         return false;
     }
     return import3DS(model, data.data(), data.size(), fileName, swap);
@@ -90,6 +92,10 @@ bool CLoad3DS::import3DS(t3DModel& model, const uint8_t* data, size_t dataSize, 
         return false;
     }
     if (!readChunk(currentChunk)) return false;
+    // Real files are one primary chunk; one that ends early would silently
+    // drop the data after it (a 6-byte one: the whole model).
+    if (currentChunk.length < size)
+        return fail(formatString("the primary chunk holds %u of the file's %zu bytes", currentChunk.length, size));
     bool ok = processNextChunk(model, currentChunk);
     if (ok) {
         for (const t3DObject& object : model.objects)
@@ -169,6 +175,8 @@ bool CLoad3DS::processNextChunk(t3DModel& model, tChunk& parent) {
             if (!processNextMaterialChunk(model, current)) return false;
             break;
         case OBJECT: {
+            // An empty object takes 7 bytes of the file and hundreds of memory.
+            if (model.numOfObjects >= kMaxObjects) return fail(formatString("more than %d objects", kMaxObjects));
             model.objects.emplace_back();
             ++model.numOfObjects;
             t3DObject& object = model.objects.back();

@@ -47,6 +47,9 @@ public:
     static constexpr uint32_t kMaxTexCoords = 25000;
     static constexpr uint32_t kMaxSkipBytes = 200000;
     static constexpr int32_t kMaxMaterials = 100;
+    // Mesh objects a file may hold: far above real scenes, and it keeps an
+    // object's bookkeeping (hundreds of bytes for 7 of file) bounded.
+    static constexpr int32_t kMaxObjects = 65536;
     static constexpr size_t kMaxFileBytes = size_t(64) << 20;
 
     bool import3DS(t3DModel& model, const std::string& fileName, bool swapYZ);

@@ -36,13 +36,18 @@ bool CMD2Loader::fail(const std::string& why) {
     return false;
 }
 
+bool CMD2Loader::readFile(const std::string& fileName, std::vector<uint8_t>& data, std::string& error) {
+    FileProblem problem = FileProblem::None;
+    if (readFileBytes(fileName, data, kMaxFileBytes, &problem)) return true;
+    error = problem == FileProblem::TooLarge ? "MD2 file " + tooLargeMessage(fileName, kMaxFileBytes)
+                                             : "Unable to find MD2 file: " + fileName + "!";
+    return false;
+}
+
 bool CMD2Loader::importMD2(tMD2Model& model, const std::string& fileName, const std::string& skinName) {
     std::vector<uint8_t> data;
     model = tMD2Model();
-    if (!readFileBytes(fileName, data, kMaxFileBytes)) {
-        errorText = "Unable to find MD2 file: " + fileName + "!";
-        return false;
-    }
+    if (!readFile(fileName, data, errorText)) return false;
     return importMD2(model, data.data(), data.size(), fileName, skinName);
 }
 
@@ -59,6 +64,7 @@ bool CMD2Loader::importMD2(tMD2Model& model, const uint8_t* data, size_t size, c
     if (!data || size < 68) return fail("shorter than its header");
     int32_t* fields = &head.ident;
     for (int i = 0; i < 17; ++i) fields[i] = readInt(data + 4 * i);
+    if (std::memcmp(data, "IDP2", 4) != 0) return fail("it does not start with \"IDP2\"");
     if (head.version != 8) {
         errorText = "Invalid file format (Version not 8): " + fileName + ".*!";
         return false;
@@ -93,6 +99,7 @@ bool CMD2Loader::readData(const uint8_t* data, size_t size) {
     if (h.numVertices < 0 || h.numTexCoords < 0 || h.numTriangles < 0 || h.numFrames < 0 || h.numSkins < 0)
         return fail("a negative count");
     if (h.numFrames < 1) return fail("no frames");
+    if (h.numFrames > kMaxFrames) return fail(formatString("%d frames, more than %d", h.numFrames, kMaxFrames));
     if (h.frameSize > kMaxFrameBytes)
         return fail(formatString("frames of %d bytes, more than %d", h.frameSize, kMaxFrameBytes));
     if (static_cast<int64_t>(h.frameSize) < 40 + 4 * static_cast<int64_t>(h.numVertices))
@@ -246,9 +253,9 @@ ModelSummary summarizeMD2(const std::string& path) {
     tMD2Model model;
     // Read once: the skin names come from the same bytes the loader checked.
     std::vector<uint8_t> data;
-    const bool read = readFileBytes(path, data, CMD2Loader::kMaxFileBytes);
-    if (!read || !loader.importMD2(model, data.data(), data.size(), path, "")) {
-        summary.error = read ? loader.error() : "Unable to find MD2 file: " + path + "!";
+    if (!CMD2Loader::readFile(path, data, summary.error)) return summary;
+    if (!loader.importMD2(model, data.data(), data.size(), path, "")) {
+        summary.error = loader.error();
         return summary;
     }
     const t3DObject& first = model.objects[0];

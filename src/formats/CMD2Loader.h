@@ -40,6 +40,9 @@ public:
 
     // A frame is read into a buffer of this size: at most 2070 vertices.
     static constexpr int32_t kMaxFrameBytes = 8320;
+    // Twice Quake II's own limit of 512: an empty frame takes 40 bytes of
+    // the file and a whole object in memory.
+    static constexpr int32_t kMaxFrames = 1024;
     static constexpr size_t kMaxFileBytes = size_t(64) << 20;
 
     virtual ~CMD2Loader() = default;
@@ -47,6 +50,10 @@ public:
     // The same from bytes in memory; fileName is used in messages.
     bool importMD2(tMD2Model& model, const uint8_t* data, size_t size, const std::string& fileName,
                    const std::string& skinName);
+
+    // Reads a whole file of at most kMaxFileBytes; false with the loader's
+    // message ("Unable to find MD2 file: ...!", or too large) in `error`.
+    static bool readFile(const std::string& fileName, std::vector<uint8_t>& data, std::string& error);
 
     // Splits "stand01" into "stand" and 1 (only a digit in the last two
     // places starts the number); false when the number does not end the name.

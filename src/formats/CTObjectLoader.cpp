@@ -39,7 +39,7 @@ const XmlNode& child(const XmlNode& parent, int64_t index, const char* what) {
     const auto& children = parent.getChildren();
     if (index < 0 || index >= static_cast<int64_t>(children.size()))
         throw MissingElement(formatString("Missing %s element: <%s> has %zu children, child %lld wanted", what,
-                                          parent.getName().c_str(), children.size(),
+                                          excerpt(parent.getName()).c_str(), children.size(),
                                           static_cast<long long>(index)));
     return *children[static_cast<size_t>(index)];
 }
@@ -71,6 +71,11 @@ private:
     TObjectSink& sink;
 };
 
+// A refusal names the file it is about.
+std::string named(const std::string& fileName, const std::string& why) {
+    return fileName.empty() ? why : "XML file " + fileName + ": " + why;
+}
+
 std::string missingAt(const std::string& attribute, const std::string& tag) {
     return "\nCannot found " + attribute + " attribute at " + tag + " tag" + kNotValid;
 }
@@ -81,13 +86,21 @@ CTObjectLoader::CTObjectLoader(TObjectSink& s) : sink(s) {}
 
 TModel CTObjectLoader::load(const std::string& fileName) {
     std::vector<uint8_t> bytes;
-    if (!readFileBytes(fileName, bytes, kMaxFileBytes)) {
+    FileProblem problem = FileProblem::None;
+    if (!readFileBytes(fileName, bytes, kMaxFileBytes, &problem)) {
         TModel model;
         model.fileName = fileName;
-        model.error = "Cannot open " + fileName;
+        model.error = problem == FileProblem::TooLarge ? "XML file " + tooLargeMessage(fileName, kMaxFileBytes)
+                                                       : "Cannot open " + fileName;
         return model;
     }
-    std::istringstream stream(std::string(bytes.begin(), bytes.end()));
+    // One copy of the text while the tree is built, not three.
+    std::istringstream stream;
+    {
+        const std::string text(bytes.begin(), bytes.end());
+        std::vector<uint8_t>().swap(bytes);
+        stream.str(text);
+    }
     return load(stream, fileName);
 }
 
@@ -101,11 +114,11 @@ TModel CTObjectLoader::load(std::istream& stream, const std::string& fileName) {
     } catch (const XmlError& error) {
         model = TModel();
         model.fileName = fileName;
-        model.error = error.what();
+        model.error = named(fileName, error.what());
     } catch (const MissingElement& error) {
         model = TModel();
         model.fileName = fileName;
-        model.error = error.what();
+        model.error = named(fileName, error.what());
     }
     return model;
 }
@@ -218,7 +231,7 @@ void CTObjectLoader::convert(const XmlNode& root, TModel& model) {
                 if (k == 3 && index == -1) continue;
                 if (index < 0 || index >= mesh.vertexCount)
                     throw MissingElement(formatString("Face %lld of object %s uses vertex %d of %d",
-                                                      static_cast<long long>(f), mesh.name.c_str(), index,
+                                                      static_cast<long long>(f), excerpt(mesh.name).c_str(), index,
                                                       mesh.vertexCount));
             }
             mesh.faces.push_back(face);

@@ -6,13 +6,15 @@
 
 #include "Basic/C3DMath.h"
 #include "Basic/CVector2.h"
+#include "image/FileBytes.h"
 #include "image/Format.h"
 
 namespace {
 
 class Reader {
 public:
-    Reader(ObjModel& m, const ObjParser::Progress& p) : model(m), progress(p) {}
+    Reader(ObjModel& m, const ObjParser::Progress& p, const std::string& name)
+        : model(m), progress(p), prefix(name.empty() ? "OBJ" : "OBJ file " + name + ":") {}
 
     void line(const std::string& text) {
         if (text.empty()) return;
@@ -44,7 +46,15 @@ private:
     void readVertexInfo(const std::string& text) {
         if (text.size() > 1 && text[1] == ' ') {
             CVector3 p;
-            std::sscanf(text.c_str() + 2, "%f %f %f", &p.x, &p.y, &p.z);
+            // Three numbers or the file is refused: a vertex must be backed by
+            // bytes of its own, or a file of bare "v" lines costs a dozen
+            // times its size.
+            if (std::sscanf(text.c_str() + 2, "%f %f %f", &p.x, &p.y, &p.z) != 3) {
+                model.error = formatString("%s object %zu: vertex %zu has not three coordinates: \"%s\"",
+                                           prefix.c_str(), model.objects.size() + 1, positions.size() + 1,
+                                           excerpt(text).c_str());
+                return;
+            }
             positions.push_back(p);
         } else if (text.size() > 1 && text[1] == 't') {
             CVector2 t;
@@ -54,30 +64,65 @@ private:
         }
     }
 
+    // Reads "%d/%d %d/%d %d/%d" (with texture coordinates) or "%d %d %d" as
+    // scanf would, but into 64 bits and saturating, so that an index too
+    // large for an int is refused instead of wrapping to a valid one. Fields
+    // after the first that does not match stay 0.
+    static bool readIndex(const char*& p, int64_t& out) {
+        while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+        const char* q = p;
+        const bool negative = *q == '-';
+        if (*q == '-' || *q == '+') ++q;
+        if (*q < '0' || *q > '9') return false;
+        int64_t value = 0;
+        for (; *q >= '0' && *q <= '9'; ++q)
+            value = value > (INT64_MAX - 9) / 10 ? INT64_MAX : value * 10 + (*q - '0');
+        out = negative ? -value : value;
+        p = q;
+        return true;
+    }
+
     void readFaceInfo(const std::string& text) {
-        tFace face;
-        const char* rest = text.c_str() + 1;
-        if (objectHasUV) {
-            std::sscanf(rest, "%d/%d %d/%d %d/%d", &face.vertIndex[0], &face.coordIndex[0], &face.vertIndex[1],
-                        &face.coordIndex[1], &face.vertIndex[2], &face.coordIndex[2]);
-        } else {
-            std::sscanf(rest, "%d %d %d", &face.vertIndex[0], &face.vertIndex[1], &face.vertIndex[2]);
-        }
-        // A negative index counts back from the last vertex (or texture
-        // coordinate) read so far: turn it into the file's 1-based number.
+        int64_t vertex[3] = {0, 0, 0}, coord[3] = {0, 0, 0};
+        const char* p = text.c_str() + 1;
         for (int k = 0; k < 3; ++k) {
-            if (face.vertIndex[k] < 0)
-                face.vertIndex[k] = static_cast<int32_t>(verticesBefore + int64_t(positions.size()) + face.vertIndex[k] + 1);
-            if (face.coordIndex[k] < 0)
-                face.coordIndex[k] =
-                    static_cast<int32_t>(texCoordsBefore + int64_t(texCoords.size()) + face.coordIndex[k] + 1);
+            if (!readIndex(p, vertex[k])) break;
+            if (objectHasUV && (*p++ != '/' || !readIndex(p, coord[k]))) break;
         }
+        // Checked as read, so that a file of bad faces is refused at the
+        // first rather than after all of them have been stored. Every vertex
+        // line ends the object, so its lists are complete here. A negative
+        // index counts back from the last vertex (or texture coordinate).
+        const int64_t vertexCount = static_cast<int64_t>(positions.size());
+        const int64_t texCoordCount = static_cast<int64_t>(texCoords.size());
+        tFace face;
+        for (int k = 0; k < 3 && model.error.empty(); ++k) {
+            const int64_t v = vertex[k] < 0 ? vertexCount + vertex[k] : vertex[k] - 1 - verticesBefore;
+            const int64_t t = coord[k] < 0 ? texCoordCount + coord[k] : coord[k] - 1 - texCoordsBefore;
+            if (v < 0 || v >= vertexCount) {
+                model.error = formatString("%s object %zu: face %zu names vertex %lld of %lld", prefix.c_str(),
+                                           model.objects.size() + 1, faces.size() + 1, static_cast<long long>(v + 1),
+                                           static_cast<long long>(vertexCount));
+            } else if (objectHasUV && (t < 0 || t >= texCoordCount)) {
+                model.error = formatString("%s object %zu: face %zu names texture coordinate %lld of %lld",
+                                           prefix.c_str(), model.objects.size() + 1, faces.size() + 1,
+                                           static_cast<long long>(t + 1), static_cast<long long>(texCoordCount));
+            }
+            face.vertIndex[k] = static_cast<int32_t>(v);
+            face.coordIndex[k] = objectHasUV ? static_cast<int32_t>(t) : 0;
+        }
+        if (!model.error.empty()) return;
         faces.push_back(face);
         justReadFaces = true;
     }
 
     void fillInObjectInfo() {
         if (!model.error.empty()) return;
+        if (model.objects.size() >= ObjParser::kMaxObjects) {
+            model.error = formatString("%s object %zu: more than %zu objects", prefix.c_str(),
+                                       model.objects.size() + 1, ObjParser::kMaxObjects);
+            return;
+        }
         t3DObject object;
         object.vertexCount = static_cast<int32_t>(positions.size());
         object.faceCount = static_cast<int32_t>(faces.size());
@@ -87,37 +132,12 @@ private:
         object.texCoords = std::move(texCoords);
         object.faces = std::move(faces);
         object.drawCount = 3 * static_cast<int64_t>(object.faceCount);
-
         // The file numbers vertices across the whole file from 1: an object's
-        // own list starts after every vertex of the objects before it. (Taking
-        // the first face's first index as the object's first vertex shifted
-        // every face of an object that starts elsewhere, as most files do.)
-        const int64_t vertexOffset = verticesBefore;
-        const int64_t textureOffset = texCoordsBefore;
+        // own list starts after every vertex of the objects before it (the
+        // faces were rebased as they were read).
         verticesBefore += object.vertexCount;
         texCoordsBefore += object.texCoordCount;
-        const size_t objectIndex = model.objects.size();
-        for (size_t f = 0; f < object.faces.size() && model.error.empty(); ++f) {
-            tFace& face = object.faces[f];
-            for (int k = 0; k < 3; ++k) {
-                const int64_t v = int64_t(face.vertIndex[k]) - 1 - vertexOffset;
-                const int64_t t = int64_t(face.coordIndex[k]) - 1 - textureOffset;
-                if (v < 0 || v >= object.vertexCount) {
-                    model.error = formatString("OBJ object %zu: face %zu names vertex %lld of %d", objectIndex + 1,
-                                               f + 1, static_cast<long long>(v + 1), object.vertexCount);
-                    break;
-                }
-                if (object.hasTexture && (t < 0 || t >= object.texCoordCount)) {
-                    model.error = formatString("OBJ object %zu: face %zu names texture coordinate %lld of %d",
-                                               objectIndex + 1, f + 1, static_cast<long long>(t + 1),
-                                               object.texCoordCount);
-                    break;
-                }
-                face.vertIndex[k] = static_cast<int32_t>(v);
-                face.coordIndex[k] = object.hasTexture ? static_cast<int32_t>(t) : 0;
-            }
-        }
-        if (model.error.empty()) model.objects.push_back(std::move(object));
+        model.objects.push_back(std::move(object));
         positions.clear();
         texCoords.clear();
         faces.clear();
@@ -127,6 +147,7 @@ private:
 
     ObjModel& model;
     const ObjParser::Progress& progress;
+    const std::string prefix;   // of the messages: "OBJ" or "OBJ file NAME:"
     std::vector<CVector3> positions;
     std::vector<tFace> faces;
     std::vector<CVector2> texCoords;
@@ -138,11 +159,24 @@ private:
 
 }  // namespace
 
-ObjModel ObjParser::parse(const uint8_t* data, size_t size, const Progress& progress) {
+ObjModel ObjParser::load(const std::string& path, const Progress& progress) {
+    std::vector<uint8_t> bytes;
+    FileProblem problem = FileProblem::None;
+    if (!readFileBytes(path, bytes, kMaxFileBytes, &problem)) {
+        ObjModel model;
+        model.fileRead = false;
+        model.error = problem == FileProblem::TooLarge ? "OBJ file " + tooLargeMessage(path, kMaxFileBytes)
+                                                       : "Unable to find or open the file: " + path;
+        return model;
+    }
+    return parse(bytes.data(), bytes.size(), progress, path);
+}
+
+ObjModel ObjParser::parse(const uint8_t* data, size_t size, const Progress& progress, const std::string& name) {
     ObjModel model;
-    Reader reader(model, progress);
+    Reader reader(model, progress, name);
     size_t start = 0;
-    while (start < size) {
+    while (start < size && model.error.empty()) {
         size_t end = start;
         while (end < size && data[end] != '\n') ++end;
         // The number reading stops at a NUL byte anyway.

@@ -18,6 +18,7 @@ struct ObjModel {
     CVector3 boxMin;
     CVector3 boxMax;
     std::string error;        // why the file was refused; empty when it was read
+    bool fileRead = true;     // false when load could not read the file at all
 };
 
 // Reads the small OBJ subset the engine knows: "v" positions, "vt" texture
@@ -25,17 +26,28 @@ struct ObjModel {
 // line follows face lines; indices are rebased to each object's own lists.
 // `progress` receives the reader's line per line of the file (may be
 // empty). A face that names a vertex or texture coordinate outside its
-// object refuses the file: no objects and `error` set.
+// object refuses the file (checked as each face is read): no objects and
+// `error` set.
 class ObjParser {
 public:
     using Progress = std::function<void(const char* line)>;
 
-    static ObjModel parse(const uint8_t* data, size_t size, const Progress& progress = Progress());
+    // `name`, when given, is named in the messages.
+    static ObjModel parse(const uint8_t* data, size_t size, const Progress& progress = Progress(),
+                          const std::string& name = std::string());
+    // Reads the file (at most kMaxFileBytes) and parses it; a file that
+    // cannot be read gives "Unable to find or open the file: NAME", one too
+    // large says so.
+    static ObjModel load(const std::string& path, const Progress& progress = Progress());
 
     static void computeNormals(ObjModel& model);
     static void computeBounds(ObjModel& model);
 
     static constexpr size_t kMaxFileBytes = size_t(64) << 20;
+    // Objects a file may hold: a new one starts at every vertex line after a
+    // face, so without a limit a file of "v"/"f" pairs costs hundreds of
+    // bytes of memory for each dozen of file.
+    static constexpr size_t kMaxObjects = 65536;
 };
 
 #endif

@@ -2,19 +2,27 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "formats/XmlError.h"
 #include "formats/XmlStream.h"
+#include "image/FileBytes.h"
+#include "image/Format.h"
 
 namespace {
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
+// Left to right, replaced text never searched again; built into a new
+// string, so that each pass is linear (replacing in place moved the rest of
+// the text for every match).
+std::string replaceAll(const std::string& text, const std::string& from, const std::string& to) {
+    std::string out;
+    size_t done = 0;
+    for (size_t at; (at = text.find(from, done)) != std::string::npos; done = at + from.size()) {
+        if (out.empty()) out.reserve(text.size());
+        out.append(text, done, at - done).append(to);
     }
-    return text;
+    if (done == 0) return text;
+    return out.append(text, done, std::string::npos);
 }
 
 std::string strip(const std::string& text) {
@@ -82,13 +90,18 @@ std::unique_ptr<XmlNode> parseElement(const std::string& tag, XmlNode* parent, X
         }
     }
     const std::string name = tag.size() > 1 ? tag.substr(1, end - 1) : std::string();
-    if (name.empty() || !isAsciiLetter(name[0])) throw XmlError(stream.getLine(), "Tags cannot start with " + tag);
+    if (name.empty() || !isAsciiLetter(name[0]))
+        throw XmlError(stream.getLine(), "Tags cannot start with " + excerpt(tag));
     if (depth > XmlNode::kMaxDepth) throw XmlError(stream.getLine(), "Tags nested too deeply");
+    stream.countNodes(1);
     auto node = std::make_unique<XmlNode>(name);
     XmlNode* self = node.get();
     if (parent) parent->addChild(std::move(node));
     const size_t space = tag.find(' ');
-    if (space != std::string::npos) readAttributes(tag, space, *self);
+    if (space != std::string::npos) {
+        readAttributes(tag, space, *self);
+        stream.countNodes(self->getAttributes().size());
+    }
     if (!(tag.size() >= 2 && tag[tag.size() - 2] == '/')) self->parseChildren(stream, depth);
     return node;
 }
@@ -136,9 +149,29 @@ XmlNode& XmlNode::addCData(const std::string& text) {
     return *this;
 }
 
+namespace {
+
+// The whole of a regular file of at most 64 MB as a stream: a pipe or
+// device named in place of a document is refused, not waited on.
+std::istringstream openDocument(const std::string& fileName) {
+    std::vector<uint8_t> bytes;
+    FileProblem problem = FileProblem::None;
+    if (!readFileBytes(fileName, bytes, XmlNode::kMaxFileBytes, &problem))
+        throw XmlError(0, problem == FileProblem::TooLarge ? tooLargeMessage(fileName, XmlNode::kMaxFileBytes)
+                                                           : "Cannot open " + fileName);
+    std::istringstream stream;
+    {
+        const std::string text(bytes.begin(), bytes.end());
+        std::vector<uint8_t>().swap(bytes);
+        stream.str(text);
+    }
+    return stream;
+}
+
+}  // namespace
+
 void XmlNode::read(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) throw XmlError(0, "Cannot open " + fileName);
+    std::istringstream file = openDocument(fileName);
     read(file);
 }
 
@@ -182,8 +215,9 @@ void XmlNode::parseChildren(XmlStream& stream, int depth) {
             parseElement(t, this, stream, depth + 1);
         } else if (t.size() >= 2 && t[0] == '<' && t[1] == '/') {
             if (t.compare(2, t.size() - 3, name) == 0) return;
-            throw XmlError(stream.getLine(), "</" + name + "> or opening tag expected.  Got " + t);
+            throw XmlError(stream.getLine(), "</" + excerpt(name) + "> or opening tag expected.  Got " + excerpt(t));
         } else {
+            stream.countNodes(1);
             addCData(strip(t));
         }
     }
@@ -212,7 +246,6 @@ std::unique_ptr<XmlNode> readDocument(std::istream& stream) {
 }
 
 std::unique_ptr<XmlNode> readDocument(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) throw XmlError(0, "Cannot open " + fileName);
+    std::istringstream file = openDocument(fileName);
     return readDocument(file);
 }

@@ -51,6 +51,8 @@ public:
     // Deepest nesting the reader accepts; deeper documents are refused
     // rather than risking the stack.
     static constexpr int kMaxDepth = 256;
+    // Longest file read by name.
+    static constexpr size_t kMaxFileBytes = size_t(64) << 20;
 
 private:
     void parseChildren(XmlStream& stream, int depth);

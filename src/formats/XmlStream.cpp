@@ -148,3 +148,9 @@ void XmlStream::readTag(std::string& out) {
 }
 
 int XmlStream::getLine() const { return line; }
+
+void XmlStream::countNodes(size_t count) {
+    nodes += static_cast<int64_t>(count);
+    if (nodes > kMaxNodes)
+        throw XmlError(line, "More than " + std::to_string(kMaxNodes) + " elements, attributes and texts");
+}

@@ -27,6 +27,14 @@ public:
     void readTag(std::string& out);
     virtual int getLine() const;
 
+    // Elements, attributes and texts a document may have: each costs the
+    // tree about a hundred bytes for as few as four of input, so a large
+    // file of empty elements would take gigabytes. Real models stay far
+    // below.
+    static constexpr int64_t kMaxNodes = 2000000;
+    // Counts `count` more of them; XmlError past kMaxNodes.
+    void countNodes(size_t count);
+
 private:
     std::string readToken();
     void readUntil(char delimiter, std::string& out);   // appends
@@ -55,6 +63,7 @@ private:
     std::istream& stream;
     std::streambuf* buffer;   // null once the stream has failed or ended
     int32_t line = 0;
+    int64_t nodes = 0;
     std::string pushedBack;   // read again before the stream, last pushed first
 };
 

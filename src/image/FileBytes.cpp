@@ -42,24 +42,42 @@ bool readStreamBytes(std::FILE* file, std::vector<uint8_t>& out, size_t maxBytes
     return !std::ferror(file);
 }
 
-bool readFileBytes(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
+bool readFileBytes(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes, FileProblem* problem) {
     out.clear();
+    FileProblem found = FileProblem::None;
     std::FILE* file = openRegularFile(path);
-    if (!file) return false;
-    struct stat info;
-    bool ok = ::fstat(fileno(file), &info) == 0 && static_cast<unsigned long long>(info.st_size) <= maxBytes;
-    if (ok) ok = readStreamBytes(file, out, maxBytes);
-    std::fclose(file);
-    if (!ok) out.clear();
-    return ok;
+    if (!file) {
+        struct stat info;
+        found = ::stat(ResourcePath::resolve(path).c_str(), &info) == 0 && !S_ISREG(info.st_mode)
+                    ? FileProblem::NotRegular
+                    : FileProblem::Missing;
+    } else {
+        struct stat info;
+        if (::fstat(fileno(file), &info) != 0) found = FileProblem::Unreadable;
+        else if (static_cast<unsigned long long>(info.st_size) > maxBytes) found = FileProblem::TooLarge;
+        // A file that grows while it is read is too large as well.
+        else if (!readStreamBytes(file, out, maxBytes))
+            found = std::ferror(file) ? FileProblem::Unreadable : FileProblem::TooLarge;
+        std::fclose(file);
+    }
+    if (problem) *problem = found;
+    if (found != FileProblem::None) out.clear();
+    return found == FileProblem::None;
+}
+
+std::string tooLargeMessage(const std::string& path, size_t maxBytes) {
+    return formatString("%s is too large: more than %zu bytes", path.c_str(), maxBytes);
 }
 
 DecodedImage decodeWholeFile(const std::string& path, size_t maxBytes,
                              DecodedImage (*decode)(const uint8_t* data, size_t size, const std::string& path)) {
     std::vector<uint8_t> bytes;
-    if (!readFileBytes(path, bytes, maxBytes)) {
+    FileProblem problem = FileProblem::None;
+    if (!readFileBytes(path, bytes, maxBytes, &problem)) {
         DecodedImage image;
-        image.error = formatString("error: couldn't open \"%s\"!\n", path.c_str());
+        image.error = problem == FileProblem::TooLarge
+                          ? "error: " + tooLargeMessage(path, maxBytes) + "!\n"
+                          : formatString("error: couldn't open \"%s\"!\n", path.c_str());
         return image;
     }
     return decode(bytes.data(), bytes.size(), path);

@@ -22,9 +22,18 @@ constexpr size_t kMaxSdlImageFileBytes = (size_t(1) << 20) + 8 * kMaxImagePixels
 // and directories are refused before anything waits on them. Null otherwise.
 std::FILE* openRegularFile(const std::string& path);
 
+// Why a whole file could not be read.
+enum class FileProblem { None, Missing, NotRegular, TooLarge, Unreadable };
+
 // Reads a whole regular file of at most `maxBytes`; false when it cannot be
-// opened or read, is not a regular file, or is longer.
-bool readFileBytes(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes);
+// opened or read, is not a regular file, or is longer. `problem`, when
+// given, says which.
+bool readFileBytes(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes,
+                   FileProblem* problem = nullptr);
+
+// "NAME is too large: more than N bytes", for a file readFileBytes refused
+// as longer than `maxBytes`: a distinct message from the missing file's.
+std::string tooLargeMessage(const std::string& path, size_t maxBytes);
 
 // Reads an open stream from its start to its end, at most `maxBytes`; false
 // on a read error or a longer stream (`out` then holds the first `maxBytes`).

@@ -23,3 +23,21 @@ std::string formatString(const char* format, ...) {
     va_end(args);
     return text;
 }
+
+std::string excerpt(const std::string& text, size_t limit) {
+    static const char hex[] = "0123456789abcdef";
+    const size_t kept = text.size() < limit ? text.size() : limit;
+    std::string out;
+    for (size_t i = 0; i < kept; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c >= 0x7f || c == '\\') {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (kept < text.size()) out += "...";
+    return out;
+}

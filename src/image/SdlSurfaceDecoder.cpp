@@ -241,8 +241,13 @@ SDL_Surface* loadChecked(const std::string& path, bool bitmapOnly, std::string* 
     std::string reason;
     std::vector<uint8_t> bytes;
     SDL_Surface* surface = nullptr;
-    if (!readFileBytes(path, bytes, bitmapOnly ? kMaxBMPFileBytes : kMaxSdlImageFileBytes)) {
-        reason = "not a readable picture file of a usable size";
+    const size_t maxBytes = bitmapOnly ? kMaxBMPFileBytes : kMaxSdlImageFileBytes;
+    FileProblem problem = FileProblem::None;
+    if (!readFileBytes(path, bytes, maxBytes, &problem)) {
+        reason = problem == FileProblem::TooLarge     ? "too large: more than " + std::to_string(maxBytes) + " bytes"
+                 : problem == FileProblem::NotRegular ? "not a regular file"
+                 : problem == FileProblem::Missing    ? "no such file"
+                                                      : "the file could not be read";
     } else {
         const ImageSniff sniff = ImageSniffer::check(bytes.data(), bytes.size(), path);
         SDL_RWops* stream = nullptr;

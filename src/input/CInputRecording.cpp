@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "image/Format.h"
+
 namespace {
 bool toLong(const std::string& s, long min, long max, long* out) {
     if (s.empty()) return false;
@@ -202,20 +204,4 @@ std::string CInputRecording::formatEvent(long pass, const SDL_Event& e) {
     }
 }
 
-std::string CInputRecording::excerpt(const std::string& text) {
-    static const char hex[] = "0123456789abcdef";
-    const size_t kept = std::min<size_t>(text.size(), 40);
-    std::string out;
-    for (size_t i = 0; i < kept; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c >= 0x7f || c == '\\') {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    if (kept < text.size()) out += "...";
-    return out;
-}
+std::string CInputRecording::excerpt(const std::string& text) { return ::excerpt(text); }

@@ -1,11 +1,35 @@
 #include "render/CGraphicsCore.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "render/CTexture.h"
 #include "render/GLState.h"
+
+namespace {
+
+// Whether an X server listens for $DISPLAY: the socket of a local display
+// exists; a remote one is taken to be there.
+bool displayServerListening() {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return false;
+    const char* colon = std::strrchr(display, ':');
+    if (!colon) return false;
+    const std::string host(display, static_cast<size_t>(colon - display));
+    if (!host.empty() && host != "unix") return true;
+    const std::string number(colon + 1, std::strcspn(colon + 1, "."));
+    struct stat info;
+    return ::stat(("/tmp/.X11-unix/X" + number).c_str(), &info) == 0;
+}
+
+}  // namespace
 
 CGraphicsCore::CGraphicsCore() = default;
 
@@ -29,9 +53,11 @@ bool CGraphicsCore::init(int w, int h, int depth, bool fullscreen, bool mode2D) 
     // back to text-mode drivers that take over the terminal.
     if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_putenv(const_cast<char*>("SDL_VIDEODRIVER=x11"));
     int status = SDL_Init(SDL_INIT_VIDEO);
-    // A busy X server can refuse a connection for a moment: try a few times.
-    for (int attempt = 0; status < 0 && attempt < 10; ++attempt) {
-        SDL_Delay(100);
+    // A busy X server can refuse connections for seconds on a loaded
+    // machine: keep trying while it is there, for a second when it is not.
+    const Uint32 patience = displayServerListening() ? 20000 : 1000;
+    for (Uint32 waited = 0, pause = 100; status < 0 && waited < patience; waited += pause, pause = std::min(pause * 2, Uint32(1000))) {
+        SDL_Delay(pause);
         status = SDL_Init(SDL_INIT_VIDEO);
     }
     if (status < 0) {

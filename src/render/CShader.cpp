@@ -7,6 +7,7 @@
 
 #include "core/CConsole.h"
 #include "core/CFileWatcher.h"
+#include "image/FileBytes.h"
 #include "image/ResourcePath.h"
 
 namespace {
@@ -38,11 +39,10 @@ CShader::CShader() : program(0) {}
 
 std::string CShader::readTextFile(const std::string& fileName) {
     if (fileName.empty()) return {};
-    std::ifstream in(ResourcePath::resolve(fileName), std::ios::in | std::ios::binary);
-    if (!in) return {};
-    std::ostringstream content;
-    content << in.rdbuf();
-    std::string text = content.str();
+    // Only a regular file: a pipe named in place of a shader would never end.
+    std::vector<uint8_t> bytes;
+    if (!readFileBytes(fileName, bytes, size_t(1) << 20)) return {};
+    const std::string text(bytes.begin(), bytes.end());
     // Read as text: CR LF line ends reach the compiler as LF.
     std::string out;
     out.reserve(text.size());

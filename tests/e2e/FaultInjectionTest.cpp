@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -158,12 +159,17 @@ TEST(FaultInjection, UnwritableOutputsAreOneLineErrors) {
          "marten: cannot save the screenshot: cannot open /nonexistent/dir/shot.png for writing\n"},
         {{"--frames", "3", "--record", "/nonexistent/dir/input.txt"}, 2,
          "marten: cannot write the recording /nonexistent/dir/input.txt\n"},
+        // A full disk: the recording, and the screenshot.
+        {{"--frames", "3", "--record", "/dev/full"}, 2,
+         "marten: cannot write the recording /dev/full: No space left on device\n"},
+        {{"--frames", "3", "--screenshot", "/dev/full"}, 1, "marten: cannot save the screenshot: "},
     };
     for (const Case& c : cases) {
         MartenProcess p;
         EXPECT_EQ(p.run(c.args, 60), c.status) << p.errors();
         const std::string errors = p.errors();
-        EXPECT_TRUE(endsWith(errors, c.error)) << errors;
+        EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("marten: "), errors.rfind("marten: ")) << "one line\n" << errors;
     }
     // The log's place taken by a directory: the program says so and runs on
     // without a log.
@@ -171,6 +177,56 @@ TEST(FaultInjection, UnwritableOutputsAreOneLineErrors) {
     fs::create_directory(p.dir() + "/Marten_Engine.log");
     EXPECT_EQ(p.run({"--frames", "3"}, 60), 0) << p.errors();
     EXPECT_NE(p.output().find("Initialize Logger...Cannot create log file!\ndone.\n"), std::string::npos);
+}
+
+// The log on a full disk: one console line, and the run goes on.
+TEST(FaultInjection, ALogThatCannotBeWrittenIsOneLineAndTheRunGoesOn) {
+    MartenProcess p;
+    fs::create_symlink("/dev/full", p.dir() + "/Marten_Engine.log");
+    EXPECT_EQ(p.run({"--frames", "3"}, 60), 0) << p.errors();
+    const std::string out = p.output();
+    const std::string line = "Cannot write the log file Marten_Engine.log: No space left on device\n";
+    EXPECT_NE(out.find(line), std::string::npos) << out;
+    EXPECT_EQ(out.find(line), out.rfind(line)) << out;
+}
+
+// A named pipe in place of a sound or a music file is refused at once: the
+// run does not wait for a writer that never comes.
+TEST(FaultInjection, NamedPipesInPlaceOfSoundsAreRefused) {
+    struct Case {
+        const char* app;
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"gui", "Data/Sound/click.wav", "Failed to load sound: Data/Sound/click.wav"},
+        {"engine-test", "Data/Music/theme.wav", "Failed to load music: Data/Music/theme.wav (not a regular file)\n"},
+    };
+    for (const Case& c : cases) {
+        MartenProcess p;
+        p.setEnv("SDL_AUDIODRIVER", "dummy");
+        mirror(p, "Data");
+        const fs::path place = fs::path(p.dir()) / c.file;
+        fs::remove(place);
+        ASSERT_EQ(mkfifo(place.c_str(), 0600), 0);
+        EXPECT_EQ(p.run({"--app", c.app, "--frames", "3", "--fixed-step", "20"}, 120), 0) << c.app << p.errors();
+        EXPECT_NE(p.output().find(c.message), std::string::npos) << c.app << "\n" << p.output();
+        EXPECT_TRUE(endsWith(p.log(), "Logger stopped...\n")) << c.app;
+    }
+}
+
+// SIGTERM as soon as the program has started, before its window is up: the
+// run still ends as a quit request ends it, status 0 and a complete log.
+TEST(FaultInjection, AnEarlySignalStillEndsTheRunCleanly) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        MartenProcess p;
+        p.start({"--app", "shadows", "--fixed-step", "20"});
+        // The log is created before the window opens.
+        for (int i = 0; i < 6000 && !fs::exists(p.dir() + "/Marten_Engine.log"); ++i) usleep(1000);
+        ASSERT_EQ(kill(p.pid(), signal), 0);
+        EXPECT_EQ(p.wait(60), 0) << "signal " << signal << "\n" << p.errors();
+        EXPECT_TRUE(endsWith(p.log(), "Logger stopped...\n")) << p.log();
+    }
 }
 
 TEST(FaultInjection, KillNineLeavesALogOfWholeLines) {

@@ -129,7 +129,12 @@ TEST(FuzzInputs, ModelSeedsLoadAndKeptInputsAreSafe) {
     for (const std::string target : {"xml", "xmlmodel", "obj", "tds", "md2"}) {
         const std::vector<std::string> corpus = filesIn(kFuzzDir + "/corpus/" + target);
         EXPECT_FALSE(corpus.empty()) << "no seed corpus for " << target;
-        for (const std::string& file : corpus) EXPECT_EQ(modelErrorAs(target, file), "") << file;
+        // Seeds named "refused-..." are the hostile shapes, small: each must
+        // be refused with a message; every other seed loads.
+        for (const std::string& file : corpus) {
+            const bool refused = file.find("/refused-") != std::string::npos;
+            EXPECT_EQ(modelErrorAs(target, file).empty(), !refused) << file << ": " << modelErrorAs(target, file);
+        }
         for (const std::string& file : filesIn(kFuzzDir + "/regressions/" + target)) modelErrorAs(target, file);
     }
 }

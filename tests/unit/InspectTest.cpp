@@ -179,6 +179,12 @@ TEST_F(Inspect, SummarisesModels) {
          "{\"kind\":\"model\",\"format\":\"obj\",\"objects\":1,\"materials\":0,\"vertices\":3,\"faces\":1,"
          "\"texcoords\":3,\"bounds\":{\"min\":[0,0,-3],\"max\":[1,2,0]},\"frames\":null,\"animations\":null,"
          "\"textures\":[],\"error\":null}\n"},
+        // JSON has no infinity: such a bound is null, and a note says so.
+        {write("inf.obj", "v inf 0 0\nv 0 -inf 0\nv 0 0 nan\nf 1 2 3\n"), 0,
+         "{\"kind\":\"model\",\"format\":\"obj\",\"objects\":1,\"materials\":0,\"vertices\":3,\"faces\":1,"
+         "\"texcoords\":0,\"bounds\":{\"min\":[0,null,0],\"max\":[null,0,0]},\"frames\":null,"
+         "\"animations\":null,\"textures\":[],\"note\":\"bounds hold non-finite numbers, written as null\","
+         "\"error\":null}\n"},
         {write("m.xml",
                "<r><m name=\"m\" numsubobjects=\"1\" nummaterials=\"1\" numofparallaxmap=\"0\"><mat name=\"a\" "
                "opacity=\"1\"><a/><d/><s/><t colormap=\"wall.tga\"/></mat><object name=\"o\" numvertices=\"3\" "
@@ -190,10 +196,10 @@ TEST_F(Inspect, SummarisesModels) {
          "\"textures\":[\"wall.tga\"],\"error\":null}\n"},
         {write("bad.xml", "<a>\n</b>"), 1,
          "{\"kind\":\"model\",\"format\":\"xml\"," + nulls +
-             "\"error\":\"(Line 1)</a> or opening tag expected.  Got </b>\"}\n"},
+             "\"error\":\"XML file " + path("bad.xml") + ": (Line 1)</a> or opening tag expected.  Got </b>\"}\n"},
         {write("bad.obj", "v 0 0 0\nf 1 2 3\n"), 1,
          "{\"kind\":\"model\",\"format\":\"obj\"," + nulls +
-             "\"error\":\"OBJ object 1: face 1 names vertex 2 of 1\"}\n"},
+             "\"error\":\"OBJ file " + path("bad.obj") + ": object 1: face 1 names vertex 2 of 1\"}\n"},
         {write("knight.3DS", ""), 1,
          "{\"kind\":\"model\",\"format\":\"3ds\"," + nulls + "\"error\":\"Unable to find the file: " +
              path("knight.3DS") + "!\"}\n"},
@@ -221,6 +227,31 @@ TEST_F(Inspect, ReadsEveryModelOfTheAssetTree) {
         EXPECT_EQ(r.status, 0) << file << ": " << r.out;
         EXPECT_NE(r.out.find("\"error\":null}"), std::string::npos) << file;
     }
+}
+
+// Output that cannot be written, and memory that runs out, end in one
+// "marten: " line and status 1, as the engine's own failures do.
+TEST_F(Inspect, FailuresToWriteOrAllocateAreReportedLikeTheEngine) {
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(path(name), std::ios::binary) << text;
+        return path(name);
+    };
+    const std::string model = write("tri.obj", "v 0 0 0\nv 1 2 0\nv 0 1 -3\nf 1 2 3\n");
+    // Standard error into the pipe the test reads.
+    Outcome r = run("sh -c " + quote(quote(kInspect) + " " + quote(model) + " 2>&1 >/dev/full"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "marten: cannot write the output: No space left on device\n");
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#else
+    // Just under the element limit: a tree of some 250 MB, in 200 MB of address space.
+    std::string elements = "<r>";
+    for (int i = 0; i < 1900000; ++i) elements += "<a/>";
+    const std::string big = write("many.xml", elements + "</r>");
+    r = run("sh -c " + quote("ulimit -v 200000; " + quote(kInspect) + " " + quote(big) + " 2>&1 >/dev/null"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "marten: std::bad_alloc\n");
+#endif
 }
 
 TEST_F(Inspect, UsageErrors) {

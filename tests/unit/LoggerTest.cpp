@@ -56,4 +56,18 @@ TEST(Logger, UnwritablePlaceOnlyEchoes) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Cannot create log file!\nstill shown\n\n");
 }
 
+// A full disk: one console line at the first failed write, and the
+// entries still reach the console.
+TEST(Logger, WriteFailuresAreOneConsoleLine) {
+    testing::internal::CaptureStdout();
+    {
+        CLogger logger("/dev/full");
+        EXPECT_TRUE(logger.isOpen());
+        logger.log("still shown", true);
+        logger.log("not shown", false);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Cannot write the log file /dev/full: No space left on device\nstill shown\n\n");
+}
+
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -166,9 +168,27 @@ TEST_F(SoundManagerTest, FilesTheMixerCannotDecodeFailWithTheirMessage) {
         testing::internal::CaptureStdout();
         const bool opened = music.load(path);
         std::fflush(stdout);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "Failed to load music: " + path + "\n") << c.name;
+        // The file and the mixer's reason.
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(printed.rfind("Failed to load music: " + path + " (", 0), 0u) << printed;
+        EXPECT_GT(printed.size(), ("Failed to load music: " + path + " ()\n").size()) << printed;
+        EXPECT_EQ(printed.substr(printed.size() - 2), ")\n") << printed;
         EXPECT_FALSE(opened) << c.name;
         music.play(0);
+    }
+    // A named pipe is refused at once, not waited on; a missing file says so.
+    const std::string pipe = dir + "/pipe.wav";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const auto& [path, why] : {std::pair<std::string, std::string>{pipe, "not a regular file"},
+                                    {dir + "/none.wav", "no such file"}}) {
+        CSound sound;
+        CMusic music;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(sound.load(path));
+        EXPECT_FALSE(music.load(path));
+        std::fflush(stdout);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "Failed to load sound: " + path + "Failed to load music: " + path + " (" + why + ")\n");
     }
     EXPECT_EQ(manager->getSoundCount(), 0);
     EXPECT_TRUE(playingChunks().empty());

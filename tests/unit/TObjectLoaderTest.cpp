@@ -114,15 +114,15 @@ TEST(TObjectLoader, StopsOnBadFiles) {
         std::string text;
         std::string error;
     } cases[] = {
-        {"<r>\n<m></r>", "(Line 1)</m> or opening tag expected.  Got </r>"},
-        {"<r/>", "Missing model element: <r> has 0 children, child 0 wanted"},
-        {"<r><m nummaterials=\"1000000000\"/></r>", "Missing material element: <m> has 0 children, child 0 wanted"},
+        {"<r>\n<m></r>", "XML file test.xml: (Line 1)</m> or opening tag expected.  Got </r>"},
+        {"<r/>", "XML file test.xml: Missing model element: <r> has 0 children, child 0 wanted"},
+        {"<r><m nummaterials=\"1000000000\"/></r>", "XML file test.xml: Missing material element: <m> has 0 children, child 0 wanted"},
         {"<r><m numsubobjects=\"1\"><object numvertices=\"1\" numfaces=\"1\"><p/><o/><v/><f a=\"0\" b=\"0\" "
          "c=\"1\"/></object></m></r>",
-         "Face 0 of object  uses vertex 1 of 1"},
+         "XML file test.xml: Face 0 of object  uses vertex 1 of 1"},
         {"<r><m numsubobjects=\"1\"><object numvertices=\"1\" numfaces=\"1\"><p/><o/><v/><f d=\"-2\"/>"
          "</object></m></r>",
-         "Face 0 of object  uses vertex -2 of 1"},
+         "XML file test.xml: Face 0 of object  uses vertex -2 of 1"},
     };
     for (const auto& c : cases) {
         RecordingSink sink;

@@ -1,6 +1,7 @@
 #include "ModelSummary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "formats/CLoad3DS.h"
@@ -58,12 +59,7 @@ ModelSummary summariseXml(const std::string& path) {
 
 ModelSummary summariseObj(const std::string& path) {
     ModelSummary summary;
-    std::vector<uint8_t> bytes;
-    if (!readFileBytes(path, bytes, ObjParser::kMaxFileBytes)) {
-        summary.error = "Unable to find or open the file: " + path;
-        return summary;
-    }
-    const ObjModel model = ObjParser::parse(bytes.data(), bytes.size());
+    const ObjModel model = ObjParser::load(path);
     if (!model.error.empty()) {
         summary.error = model.error;
         return summary;
@@ -86,7 +82,13 @@ const ModelFormat kFormats[] = {
     {"xml", ".xml", false, summariseXml},
 };
 
-std::string number(float value) {
+// JSON has no infinities or NaNs: they are written as null, and the line
+// gets a note saying so.
+std::string number(float value, bool& nonFinite) {
+    if (!std::isfinite(value)) {
+        nonFinite = true;
+        return "null";
+    }
     char text[32];
     std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
     return text;
@@ -118,9 +120,12 @@ std::string modelJson(const char* format, const ModelSummary& s) {
     line += "\"objects\":" + std::to_string(s.objects) + ",\"materials\":" + std::to_string(s.materials) +
             ",\"vertices\":" + std::to_string(s.vertices) + ",\"faces\":" + std::to_string(s.faces) +
             ",\"texcoords\":" + std::to_string(s.texcoords) + ",\"bounds\":";
+    bool nonFinite = false;
     if (s.hasBounds) {
-        line += "{\"min\":[" + number(s.boundsMin[0]) + "," + number(s.boundsMin[1]) + "," + number(s.boundsMin[2]) + "],\"max\":[" +
-                number(s.boundsMax[0]) + "," + number(s.boundsMax[1]) + "," + number(s.boundsMax[2]) + "]}";
+        const auto triple = [&](const float* p) {
+            return "[" + number(p[0], nonFinite) + "," + number(p[1], nonFinite) + "," + number(p[2], nonFinite) + "]";
+        };
+        line += "{\"min\":" + triple(s.boundsMin) + ",\"max\":" + triple(s.boundsMax) + "}";
     } else {
         line += "null";
     }
@@ -137,5 +142,7 @@ std::string modelJson(const char* format, const ModelSummary& s) {
     }
     line += ",\"textures\":[";
     for (size_t i = 0; i < s.textures.size(); ++i) line += (i ? "," : "") + jsonString(s.textures[i]);
-    return line + "],\"error\":null}\n";
+    line += "]";
+    if (nonFinite) line += ",\"note\":\"bounds hold non-finite numbers, written as null\"";
+    return line + ",\"error\":null}\n";
 }

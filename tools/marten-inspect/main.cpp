@@ -19,12 +19,20 @@
 //    "max":[x,y,z]},"frames":K,"animations":[{"name":..,"start":..,"end":..}],
 //    "textures":[...],"error":null}
 // frames and animations are null but for MD2; a refused model has every
-// field null and the engine's message in "error".
+// field null and the engine's message in "error". JSON has no infinity or
+// NaN: a bound that is not finite is written as null, and the line then has
+// "note":"bounds hold non-finite numbers, written as null" before "error".
 //
 // Exit status: 0 decoded, 1 rejected (or the PNG could not be written: then
-// the decoded fields are filled and "error" says so), 2 usage error.
+// the decoded fields are filled and "error" says so), 2 usage error. The
+// output that cannot be written, or memory that runs out, gives a line
+// "marten: ..." on standard error and status 1.
 
+#include <csignal>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <exception>
 #include <string>
 
 #include "image/DecodedImage.h"
@@ -127,7 +135,7 @@ void printResult(const char* decoder, const DecodedImage& image, const std::stri
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int inspect(int argc, char** argv) {
     std::string pngPath;
     std::string file;
     bool haveFile = false;
@@ -182,4 +190,26 @@ int main(int argc, char** argv) {
     }
     printResult(decoder, image, std::string());
     return 0;
+}
+
+// The output is checked as the engine checks its own: a line lost to a full
+// disk or a closed pipe is an error, not a success. Running out of memory is
+// reported as the engine reports it.
+int main(int argc, char** argv) {
+    // A closed pipe is reported below, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+    int status = 0;
+    try {
+        status = inspect(argc, argv);
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "marten: %s\n", error.what());
+        return 1;
+    }
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "marten: cannot write the output: %s\n", errno ? std::strerror(errno) : "write error");
+        return 1;
+    }
+    return status;
 }
