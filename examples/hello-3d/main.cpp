@@ -44,9 +44,16 @@ void HelloScene::init() {
     creature.loadMD2("Data/Models/MD2/tris.md2", "Data/Models/MD2/hobgoblin.bmp");
     creature.setPosition(-50, 10, 0);
     creature.setScale(1.5f, 1.5f, 1.5f);
+    knight.setCastsShadow(true);  // objects cast no shadow unless asked
+    creature.setCastsShadow(true);
     for (C3DGameObject* o : {&ground, &knight, &creature}) gameObjectManager3D->addObject(*o);
 
+    // Position, then diffuse, ambient and specular colours: a low ambient part
+    // keeps lit sides from burning out and lets the shadows read.
     light = std::make_unique<CLight>();
+    const float at[4] = {50, 145, 140, 1}, diffuse[4] = {0.8f, 0.8f, 0.75f, 1}, ambient[4] = {0.15f, 0.15f, 0.18f, 1},
+                specular[4] = {0.5f, 0.5f, 0.5f, 1};
+    light->setLight(at, diffuse, ambient, specular);
     lightManager->addLight(*light);
     lightManager->enableLight(1);
     graphicsCore->enableShadows(true);
@@ -85,7 +92,6 @@ void HelloScene::render() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glLoadIdentity();
     camera->look();
-    sky.draw();
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
     engine->update();  // sky, 3D objects with their shadows, sparks, then the 2D overlay

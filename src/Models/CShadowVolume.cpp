@@ -58,26 +58,23 @@ void CShadowVolume::build(t3DObject& mesh, const CVector3& lightPosition, const 
     activeEdges = 0;
     const int32_t vertexCount = static_cast<int32_t>(mesh.vertices.size());
     auto inMesh = [vertexCount](int32_t i) { return i >= 0 && i < vertexCount; };
+    // The light carried into the mesh's own space (the placement undone), so
+    // each face is tested there: one transform per build, not per face.
+    CVector3 light = lightPosition - position;
+    transform.setRotationY(-angle);
+    transform.transformPoint(light);
+    const auto unscale = [](float v, float s) { return s != 0 ? v / s : v; };
+    light = CVector3(unscale(light.x, scale.x), unscale(light.y, scale.y), unscale(light.z, scale.z));
     for (size_t i = 0; i < mesh.faces.size(); ++i) {
         tFace& face = mesh.faces[i];
         const int32_t i0 = face.vertIndex[0], i1 = face.vertIndex[1], i2 = face.vertIndex[2];
         if (!inMesh(i0) || !inMesh(i1) || !inMesh(i2)) continue;
         if (computeNormals || !face.normal) computeFaceNormal(mesh, static_cast<int>(i));
         const bool clockwise = windsClockwise(mesh, face);
-        // The face in the world: its outward normal and one of its corners.
-        CVector3 normal = clockwise ? *face.normal * -1.0f : *face.normal;
-        transform.setRotationY(angle);
-        transform.transformPoint(normal);
-        CVector3 corner = mesh.vertices[static_cast<size_t>(i0)];
-        transform.setScale(scale);
-        transform.transformPoint(corner);
-        transform.setRotationY(angle);
-        transform.transformPoint(corner);
-        transform.setTranslation(position);
-        transform.transformPoint(corner);
+        const CVector3 normal = clockwise ? *face.normal * -1.0f : *face.normal;
         // Lit when the light is in front of the face's plane, wherever the
         // face and the light are.
-        if (dot(normal, lightPosition - corner) > 0) {
+        if (dot(normal, light - mesh.vertices[static_cast<size_t>(i0)]) > 0) {
             // Edges in the outward winding, so every side faces out of the volume.
             if (clockwise) {
                 addEdge(i0, i2);

@@ -7,6 +7,7 @@
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
 #include "render/GLState.h"
+#include "render/ScenePass.h"
 #include "render/TextureFactory.h"
 #include "scene3d/C3DGameObject.h"
 #include "scene3d/CCamera.h"
@@ -31,54 +32,21 @@ void C3DGameObjectManager::render() {
         runEffects();
         return;
     }
-    // What the passes change and the application's drawing may rely on.
-    const bool culling = glIsEnabled(GL_CULL_FACE);
-    GLint cullMode = GL_BACK;
-    glGetIntegerv(GL_CULL_FACE_MODE, &cullMode);
-    GLint unit = GL_TEXTURE0_ARB;
-    glGetIntegerv(GL_ACTIVE_TEXTURE_ARB, &unit);
-    glActiveTextureARB(GL_TEXTURE0_ARB);
-    const bool textured = glIsEnabled(GL_TEXTURE_2D);
-    GLint texture = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
-
+    // Culling and the texture units as the application had them, after any path.
+    const ScenePass pass;
     if (!graphicsCore->getShadowsEnabled()) renderWithoutShadows();
     else if (graphicsCore->getShadowType() == SHADOW_VOLUME) renderWithShadowVolumes();
     else renderWithShadowMap();
-
-    if (culling) glEnable(GL_CULL_FACE);
-    else glDisable(GL_CULL_FACE);
-    glCullFace(static_cast<GLenum>(cullMode));
-    glActiveTextureARB(GL_TEXTURE0_ARB);
-    if (textured) glEnable(GL_TEXTURE_2D);
-    else glDisable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-    glActiveTextureARB(static_cast<GLenum>(unit));
 }
 
 void C3DGameObjectManager::setDrawBefore(std::function<void()> draw) { drawBefore = std::move(draw); }
 void C3DGameObjectManager::setDrawAfter(std::function<void()> draw) { drawAfter = std::move(draw); }
 
-void C3DGameObjectManager::runBackground() { runApplicationDrawing(drawBefore, true); }
-void C3DGameObjectManager::runEffects() { runApplicationDrawing(drawAfter, false); }
-
-void C3DGameObjectManager::runApplicationDrawing(const std::function<void()>& draw, bool background) {
-    if (!draw) return;
-    // Unlit and untextured to start with; nothing the drawing changes is left behind.
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT |
-                 GL_TEXTURE_BIT | GL_POLYGON_BIT);
-    glPushMatrix();
-    glDisable(GL_LIGHTING);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_TEXTURE_2D);
-    // A background writes no depth, so the scene covers it; effects are
-    // depth-tested among the objects.
-    if (background) glDepthMask(GL_FALSE);
-    else glEnable(GL_DEPTH_TEST);
-    draw();
-    glPopMatrix();
-    glPopAttrib();
+void C3DGameObjectManager::runBackground() {
+    ScenePass::runApplicationDrawing(drawBefore, ScenePass::BACKGROUND);
 }
+
+void C3DGameObjectManager::runEffects() { ScenePass::runApplicationDrawing(drawAfter, ScenePass::EFFECTS); }
 
 void C3DGameObjectManager::drawVolumesForInspection() {
     // See-through, so the scene stays visible behind the volumes.
@@ -305,7 +273,7 @@ void C3DGameObjectManager::renderWithShadowMap() {
     glEnable(GL_LIGHTING);
     for (C3DGameObject* object : objects) {
         if (!object->isEnabled() || !object->isVisible()) continue;
-        glBindTexture(GL_TEXTURE_2D, whiteTexture());
+        bindNoTexture();
         object->draw(true);
         if (showBoundingBoxesFlag) object->drawBoundingBox();
     }

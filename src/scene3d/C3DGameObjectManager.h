@@ -47,7 +47,6 @@ private:
     void renderWithoutShadows();
     void runBackground();
     void runEffects();
-    void runApplicationDrawing(const std::function<void()>& draw, bool background);
     void drawVolumesForInspection();
 
     std::vector<C3DGameObject*> objects;

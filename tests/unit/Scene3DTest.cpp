@@ -154,6 +154,22 @@ TEST(ShadowVolume, NormalsOfTheFirstBuildAreKept) {
     EXPECT_TRUE(v.getVertices().empty());
 }
 
+// A turned object's faces are lit from the side they face after the turn:
+// a face looking along +x, turned 90 degrees about y, looks along -z.
+TEST(ShadowVolume, TurnedFacesAreLitFromTheSideTheyNowFace) {
+    t3DObject mesh;
+    mesh.vertices = {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}};   // normal +x
+    mesh.faces.resize(1);
+    for (int k = 0; k < 3; ++k) mesh.faces[0].vertIndex[k] = k;
+    const struct { CVector3 light; int edges; } cases[] = {
+        {{0, 0, -50}, 3}, {{0, 0, 50}, 0}, {{50, 0, 0.5f}, 0}};
+    for (const auto& c : cases) {
+        CShadowVolume v;
+        v.build(mesh, c.light, CVector3(), CVector3(2, 2, 2), 90, CVector3(0, 1, 0));
+        EXPECT_EQ(v.getActiveEdges(), c.edges) << c.light.x << "," << c.light.z;
+    }
+}
+
 // A mesh whose triangles wind the other way (as MD2 files do) but whose
 // vertex normals point out gives the same volume, with sides facing the same way.
 TEST(ShadowVolume, ClockwiseMeshesWithOutwardNormalsGiveTheSameVolume) {
