@@ -16,10 +16,9 @@ public:
     // Does nothing and returns true; load does the work.
     bool init(const std::string& fileName);
     // Decodes a WAV (or other format the mixer reads) from a regular file (a
-    // relative name under the resource root),
-    // replacing the sample held, and appends this sound to the engine's
-    // CSoundManager (each successful load appends it again), so the sound
-    // must outlive the manager's use of it. On failure prints "Failed to load
+    // relative name under the resource root), replacing the sample held, and
+    // appends this sound to the engine's CSoundManager (each successful load
+    // appends it again), so the sound must outlive the manager's use of it. On failure prints "Failed to load
     // sound: NAME", keeps the old sample and returns false.
     bool load(const std::string& fileName);
     // Does nothing: the sample is released by the destructor.
