@@ -22,8 +22,10 @@ public:
     // for any pair of int bounds; requires min < max. spread: pickAbove /
     // divisor, or min itself for equal bounds; reversed bounds are swapped
     // and a zero divisor leaves the value undivided.
+    //@{
     static int64_t pickAbove(int32_t min, int32_t max);
     static float spread(int32_t min, int32_t max, float divisor);
+    //@}
 };
 
 #endif
