@@ -11,12 +11,12 @@
 class CTGALoader;
 class CShader;
 
-// Bitmap text from a 16 x 16 glyph sheet, one display list per cell.
+// Bitmap text from a 16 x 16 glyph sheet, each glyph a textured quad drawn
+// through the batcher.
 class CFont {
 public:
     // No sheet yet: call buildFont (CFontManager::loadFont does).
     CFont();
-    // Frees the display lists.
     ~CFont();
     CFont(const CFont&) = delete;
     CFont& operator=(const CFont&) = delete;
@@ -25,15 +25,15 @@ public:
     // pixel glyphs, 12 pixels apart). Always true.
     bool setScale(float scaleX, float scaleY);
     // Loads a TGA glyph sheet of 16 x 16 cells (character codes in rows from
-    // the top) and builds the glyphs. Needs the window. Always true: a sheet
-    // that fails to load (the loader says why) gives blank glyphs.
+    // the top). Needs the window. Always true: a sheet that fails to load
+    // (the loader says why) gives blank glyphs.
     bool buildFont(const std::string& fileName);
     // Hot reload: reads the sheet again; a sheet that does not load keeps
     // the last good one. True if replaced.
     bool reload();
     // The sheet's file name as given to buildFont.
     const std::string& getFileName() const { return fileName; }
-    // Frees the glyphs; printing then draws nothing useful. Always true.
+    // Nothing to free (there are no display lists); always true.
     bool killFont();
     // Prints one line of `text` with the top left of its first glyph at
     // (x, y) window pixels, over whatever is drawn (2D or 3D mode alike).
@@ -57,12 +57,15 @@ public:
     void setColor(float r, float g, float b, float a);
     //@}
 
-    // First of the 256 display lists, one a cell; 0 before buildFont.
+    // Always 0: glyphs are drawn through the batcher, not display lists.
     GLuint getBase() const { return base; }
     // OpenGL name of the glyph sheet; 0 when it did not load.
     GLuint getTextureId() const;
 
 private:
+    // Quads for the glyph codes given, from the pen at the origin.
+    void drawGlyphs(const std::string& glyphs, int set) const;
+
     GLuint base = 0;
     float scaleX = 1.0f, scaleY = 1.0f;
     float red = 1.0f, green = 1.0f, blue = 1.0f, alpha = 1.0f;
