@@ -10,7 +10,7 @@
 #include "Models/CEntity.h"
 #include "Models/CShadowVolume.h"
 #include "formats/CLoad3DS.h"
-#include "platform/GL.h"
+#include "render/MeshBuffer.h"
 
 class CShader;
 
@@ -36,24 +36,23 @@ public:
     void drawBoundingSphere();
     void setPosition(const CVector3& p);
     void setPosition(float x, float y, float z);
-    CVector3 getPosition() const;
     void setRotation(float angle);
-    float getRotation() const;
     void setScale(float x, float y, float z);
     void buildShadowVolumes(const CVector3& lightPosition);
     void drawShadowVolumes();
     void drawShadowVolumeGeometry();
     int64_t getVertexCount() const;
-    CVector3 getBoundsMin() const;
-    CVector3 getBoundsMax() const;
 
     // The model-wide buffers drawDepth draws; load does not make them.
     void buildModelBuffers();
     void setBoxTest(BoxTest test) { boxVisible = std::move(test); }
     const t3DModel& getModel() const { return model; }
-    GLuint getTexture(int material) const { return material >= 0 && material < kMaxTextures ? textures[material] : 0; }
+    uint32_t getTexture(int material) const { return material >= 0 && material < kMaxTextures ? textures[material] : 0; }
     // "Data/WALL.JPG" -> "Data/WALL.tga": the textures ship as TGA files.
     static std::string texturePathFor(const std::string& texturePath, const std::string& fileName);
+
+protected:
+    bool modelBounds(CVector3& min, CVector3& max) const override;
 
 private:
     static constexpr int kMaxTextures = CLoad3DS::kMaxMaterials;
@@ -62,7 +61,9 @@ private:
 
     CLoad3DS loader;
     t3DModel model;
-    GLuint textures[kMaxTextures] = {};
+    uint32_t textures[kMaxTextures] = {};
+    std::vector<MeshBuffer> objectBuffers;   // one per mesh object; names also in the objects' records
+    MeshBuffer modelBuffer;                  // all objects together, for drawDepth
     CShader** shader = nullptr;
     std::vector<CShadowVolume> shadowVolumes;
     BoxTest boxVisible;

@@ -9,7 +9,6 @@
 #include "Models/CEntity.h"
 #include "Models/CShadowVolume.h"
 #include "formats/CMD2Loader.h"
-#include "platform/GL.h"
 
 // A keyframe-animated MD2 model with its skin. Drawing blends the current
 // frame of the chosen animation into the next one; frames advance on the
@@ -32,15 +31,11 @@ public:
     void computeHalfHeight();
     void setScale(float x, float y, float z);
     void setRotation(float angle);
-    float getRotation() const;
     void setPosition(float x, float y, float z);
     void updateShadowVolume(const CVector3& lightPosition);
     void drawShadowVolumes();
     void drawShadowVolumeGeometry();
     int64_t getVertexCount() const;
-    CVector3 getPosition() const;
-    CVector3 getBoundsMin() const;
-    CVector3 getBoundsMax() const;
     void setAnimationSpeed(float fps);
 
     // The pose of this frame: the animation clock is read once per frame, so
@@ -61,12 +56,15 @@ public:
     float getHalfHeight() const { return halfHeight; }
     float getFrameDuration() const { return frameDuration; }
     const tMD2Model& getModel() const { return model; }
-    GLuint getTexture() const { return texture; }
+    uint32_t getTexture() const { return texture; }
+
+protected:
+    // The current frame's box.
+    bool modelBounds(CVector3& min, CVector3& max) const override;
 
 private:
     // A frame index that names a frame of the model, else 0.
     int frameIndex(int frame) const;
-    void refreshBounds();
     // Frame 0's faces with the pose's vertices and normals.
     void blend(const Pose& p, t3DObject& out) const;
 
@@ -75,7 +73,7 @@ private:
     int32_t currentAnimation = 0;
     int32_t currentFrame = 0;
     int64_t vertexCount = 0;
-    GLuint texture = 0;
+    uint32_t texture = 0;
     float elapsedTime = 0;
     float lastTime = 0;
     float animationSpeed = 5;

@@ -24,10 +24,8 @@ public:
 
     void draw(bool textured);
     void setPosition(float x, float y, float z);
-    CVector3 getPosition() const;
     void setScale(float x, float y, float z);
     void setRotation(float angle);
-    float getRotation() const;
     void buildShadowVolumes(const CVector3& lightPosition);
     // Marks the pixels inside the volumes in the stencil buffer (two-sided
     // stencil when the driver has it, two passes otherwise).
@@ -35,8 +33,6 @@ public:
     void drawShadowVolumeGeometry();
     int64_t getVertexCount() const;
     void drawBoundingBox();
-    CVector3 getBoundsMin() const;
-    CVector3 getBoundsMax() const;
 
     const t3DObject& getMesh() const { return mesh; }
     const CShadowVolume& getShadowVolume() const { return shadowVolume; }
@@ -49,8 +45,10 @@ public:
     // A closed prism with `sides` sides (at least 3).
     static t3DObject makeColumn(float radius, float height, int sides);
 
+protected:
+    bool modelBounds(CVector3& min, CVector3& max) const override;
+
 private:
-    void refreshBounds();
 
     t3DObject mesh;
     std::vector<CVector3> faceNormals;   // for drawing, computed when the mesh is taken

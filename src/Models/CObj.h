@@ -26,23 +26,23 @@ public:
     void drawBuffers(bool textured);
     void drawBoundingBox();
     void setPosition(float x, float y, float z);
-    CVector3 getPosition() const;
     void setRotation(float angle);
-    float getRotation() const;
     void setScale(float x, float y, float z);
     void buildShadowVolumes(const CVector3& lightPosition);
     void drawShadowVolumes();
     void drawShadowVolumeGeometry();
     int64_t getVertexCount() const;
-    CVector3 getBoundsMin() const;
-    CVector3 getBoundsMax() const;
 
     const tObjModel& getModel() const { return model; }
     uint32_t getTexture() const { return texture; }
 
+protected:
+    bool modelBounds(CVector3& min, CVector3& max) const override;
+
 private:
-    void refreshBounds();
     void releaseGL();
+    // The colour of the object's material; none without a material.
+    const unsigned char* materialColour(const t3DObject& object) const;
 
     CObjLoader loader;
     tObjModel model;

@@ -8,8 +8,11 @@
 #include "Basic/CVector3.h"
 #include "formats/ObjParser.h"
 #include "formats/Structures.h"
+#include "render/MeshBuffer.h"
 
-// The loaded model: objects and materials, with the box over all objects.
+// The loaded model: objects and materials, with the box over all objects,
+// and the objects' buffers (one per object; their names are also in the
+// objects' records).
 struct tObjModel {
     int32_t objectCount = 0;
     int32_t materialCount = 0;
@@ -17,6 +20,7 @@ struct tObjModel {
     std::vector<t3DObject> objects;
     CVector3 boxMin;
     CVector3 boxMax;
+    std::vector<MeshBuffer> buffers;
 };
 
 // Reads an OBJ file (the subset ObjParser knows) into a model and makes its

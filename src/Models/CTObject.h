@@ -30,20 +30,20 @@ public:
     void updateShadowVolume(const CVector3& lightPosition);
     void setScale(float x, float y, float z);
     void setRotation(float angle);
-    float getRotation() const;
     void drawShadowVolumeGeometry();
     void setPosition(float x, float y, float z);
-    CVector3 getPosition() const;
     void drawShadowVolumes();
-    CVector3 getBoundsMin() const;
-    CVector3 getBoundsMax() const;
     int64_t getVertexCount() const;
 
     const TModel& getModel() const { return model; }
 
+protected:
+    bool modelBounds(CVector3& min, CVector3& max) const override;
+
 private:
-    void refreshBounds();
     void bindFaceTexture(const TFace& face, bool textured);
+    // A vertex with its texture coordinate (when it has one) and colour.
+    static void drawCorner(const TMesh& mesh, int32_t index);
     void drawFaces(const TMesh& mesh, bool textured, bool parallax);
 
     TModel model;

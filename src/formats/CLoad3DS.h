@@ -71,7 +71,8 @@ public:
     void computeBoundingBoxes(t3DModel& model);
     void computeBoundingSphere(t3DModel& model);
 
-    // The per-corner lists the buffers are made of: 3 entries per face.
+    // The per-corner lists the buffers are made of: 3 entries per face
+    // (FaceExpansion, with the 3DS rule of one texture coordinate per vertex).
     static std::vector<float> expandPositions(const t3DObject& object);
     static std::vector<float> expandNormals(const t3DObject& object);
     static std::vector<float> expandTexCoords(const t3DObject& object);
