@@ -118,7 +118,8 @@ public:
     // The model's center and radius.
     void computeBoundingSphere(t3DModel& model);
 
-    // The per-corner lists the buffers are made of: 3 entries per face.
+    // The per-corner lists the buffers are made of: 3 entries per face
+    // (FaceExpansion, with the 3DS rule of one texture coordinate per vertex).
     // x, y, z (or u, v) per corner; a missing texture coordinate gives 0, 0.
     //@{
     static std::vector<float> expandPositions(const t3DObject& object);
