@@ -8,8 +8,18 @@
 #     alpha-blended layers, drawn as plain OpenGL quads, in the same window;
 #   - the empty application (marten_empty_app): the engine's per-frame step
 #     alone, through the same runner, in the same window;
+#   - the same floor in the engine's 2D buffers and state (marten_fill_floor
+#     --2d-state: 16-bit depth, depth test on with GL_ALWAYS, depth writes);
 #   - SFML drawing the parallax scene (marten_sfml_parallax);
 #   - for the 3D showcases, the 60 fps budget.
+# Then the scene sizes: the same scene at growing object counts on the
+# engine (marten_scene_size) and on a peer, in ms per frame and in us per
+# object (the frame time divided by the count):
+#   - 3D, 10 to 10,000 boxes or MD2 creatures on a grid, frustum-culled, at
+#     800 x 600, against Irrlicht's OpenGL driver (marten_irrlicht_scene);
+#   - 2D, 100 to 100,000 sprites of 32 x 32 with one texture or four in
+#     turn, at 1024 x 768, against SFML (marten_sfml_sprites).
+# Fewer frames at the big counts (SCENE_FRAMES).
 # Every measurement is the median of three runs of its median frame time
 # (the runs go round-robin, so a burst of load elsewhere on the machine hits
 # all of them alike). Prints and appends to OUT_FILE one line per comparison:
@@ -49,7 +59,8 @@ fi
 MARTEN="$BUILD/marten"
 FRAMES_DIR="$BUILD/benchmarks/frames"
 for program in "$MARTEN" "$FRAMES_DIR/marten_fill_floor" "$FRAMES_DIR/marten_empty_app" \
-               "$FRAMES_DIR/marten_sfml_parallax"; do
+               "$FRAMES_DIR/marten_sfml_parallax" "$FRAMES_DIR/marten_scene_size" \
+               "$FRAMES_DIR/marten_sfml_sprites" "$FRAMES_DIR/marten_irrlicht_scene"; do
   [ -x "$program" ] || { echo "bench-frames: $program is missing (build $BUILD first)" >&2; exit 1; }
 done
 export SDL_AUDIODRIVER=dummy
@@ -99,6 +110,16 @@ shadows             800   600    -      3d
 engine-test         800   600    -      3d
 "
 FLOOR_TEXTURE="Data/scroll/Background01_big_alpha.png"
+
+# The scene sizes: COUNT:FRAMES, fewer frames where one takes longer (up to
+# about a second at 100,000 sprites on a busy machine), so each run stays
+# within a few seconds; a short run still leaves half of its frames to measure.
+SCENE_3D="10:120 100:120 1000:40 10000:14"
+SCENE_2D="100:120 1000:60 10000:30 100000:12"
+if [ "$QUICK" -eq 1 ]; then
+  SCENE_3D="10:40 100:40 1000:20 10000:10"
+  SCENE_2D="100:40 1000:30 10000:16 100000:10"
+fi
 
 # The median_ms field of a frame statistics line.
 median_ms() { awk '{ for (i = 1; i < NF; i++) if ($i == "median_ms") { print $(i + 1); exit } }' "$1"; }
@@ -160,9 +181,27 @@ for run in $(seq "$RUNS"); do
       floorDone[$width-$height-$layers]=1
       measure "floor-$width-$height-$layers" "$FRAMES_DIR/marten_fill_floor" "$width" "$height" "$layers" "$FRAMES" \
         "$FLOOR_TEXTURE"
+      measure "floor2d-$width-$height-$layers" "$FRAMES_DIR/marten_fill_floor" --2d-state "$width" "$height" \
+        "$layers" "$FRAMES" "$FLOOR_TEXTURE"
     fi
   done <<<"$APPS"
   measure sfml-parallax "$FRAMES_DIR/marten_sfml_parallax" "$FRAMES"
+  for entry in $SCENE_3D; do
+    count=${entry%%:*} n=${entry#*:}
+    for kind in box md2; do
+      measure "scene-3d-$kind-$count" "$FRAMES_DIR/marten_scene_size" 3d "$kind" "$count" --frames "$n" \
+        --fixed-step 16 --seed 1 --mute
+      measure "irrlicht-3d-$kind-$count" "$FRAMES_DIR/marten_irrlicht_scene" "$kind" "$count" "$n"
+    done
+  done
+  for entry in $SCENE_2D; do
+    count=${entry%%:*} n=${entry#*:}
+    for textures in 1 4; do
+      measure "scene-2d-$textures-$count" "$FRAMES_DIR/marten_scene_size" 2d "$count" "$textures" --frames "$n" \
+        --fixed-step 16 --seed 1 --mute
+      measure "sfml-2d-$textures-$count" "$FRAMES_DIR/marten_sfml_sprites" "$count" "$textures" "$n"
+    done
+  done
 done
 
 while read -r app width height layers mode; do
@@ -172,6 +211,8 @@ while read -r app width height layers mode; do
   # empty application's line says that better.
   if [ "$layers" != "-" ] && [ "$layers" != 0 ]; then
     compare "$app vs fill floor ($layers layers)" "$ours" "fill floor" "$(result "floor-$width-$height-$layers")"
+    compare "$app vs fill floor in 2D state ($layers layers)" "$ours" "fill floor with 2D depth and blend" \
+      "$(result "floor2d-$width-$height-$layers")"
   fi
   compare "$app vs empty app" "$ours" "empty app" "$(result "empty-${width}x${height}-$mode")"
   [ "$app" = parallax ] && compare "parallax vs SFML" "$ours" "SFML" "$(result sfml-parallax)"
@@ -182,3 +223,33 @@ while read -r app width height layers mode; do
     echo "$line" >>"$OUT"
   fi
 done <<<"$APPS"
+
+# compare_scene WHAT COUNT OURS_KEY PEER PEER_KEY: the frame, then per object.
+compare_scene() {
+  local ours theirs line
+  ours="$(result "$3")" theirs="$(result "$5")"
+  compare "$1 x$2" "$ours" "$4" "$theirs"
+  line="$(awk -v what="$1 x$2 per object" -v peer="$4" -v ours="$ours" -v theirs="$theirs" -v n="$2" \
+    'function fmt(v, a) { a = v < 0 ? -v : v; return sprintf(a >= 100 ? "%.0f" : a >= 10 ? "%.1f" : a >= 1 ? "%.2f" : "%.3f", v) }
+     BEGIN { printf "compare frame %s: ours %s us, %s %s us, ratio %.2f\n", what, fmt(ours * 1000 / n), peer,
+             fmt(theirs * 1000 / n), ours / theirs }')"
+  echo "$line"
+  echo "$line" >>"$OUT"
+}
+
+for kind in box md2; do
+  label="scene 3D boxes"
+  [ "$kind" = md2 ] && label="scene 3D MD2 creatures"
+  for entry in $SCENE_3D; do
+    count=${entry%%:*}
+    compare_scene "$label" "$count" "scene-3d-$kind-$count" "Irrlicht" "irrlicht-3d-$kind-$count"
+  done
+done
+for textures in 1 4; do
+  label="scene 2D sprites, 1 texture"
+  [ "$textures" = 4 ] && label="scene 2D sprites, 4 textures"
+  for entry in $SCENE_2D; do
+    count=${entry%%:*}
+    compare_scene "$label" "$count" "scene-2d-$textures-$count" "SFML" "sfml-2d-$textures-$count"
+  done
+done

@@ -1,4 +1,4 @@
-// marten_fill_floor WIDTH HEIGHT LAYERS FRAMES [TEXTURE]
+// marten_fill_floor [--2d-state] WIDTH HEIGHT LAYERS FRAMES [TEXTURE]
 // The fill floor: the least a frame of K full-window alpha-blended textured
 // quads can cost on this OpenGL. Each frame clears the window, draws LAYERS
 // quads covering it with one texture (a fraction of a layer covers that
@@ -6,6 +6,13 @@
 // 2D applications' blending) and swaps; after FRAMES frames it prints the
 // frame statistics line. Nothing else: no depth buffer, no shader of its own,
 // no state changes between the quads.
+//
+// --2d-state: the same quads in the buffers and state of the engine's 2D
+// mode: a 16-bit depth and 8-bit stencil buffer (what the 2D applications
+// ask for), depth cleared with the colour, the depth test on with
+// GL_ALWAYS and depth writes on (every fragment writes depth, as the
+// engine's 2D fragments do), the scissor test on over the whole window, the
+// same blending. What an application costs above this floor is its own.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,7 +25,7 @@
 
 namespace {
 int usage() {
-    std::fprintf(stderr, "usage: marten_fill_floor WIDTH HEIGHT LAYERS FRAMES [TEXTURE]\n");
+    std::fprintf(stderr, "usage: marten_fill_floor [--2d-state] WIDTH HEIGHT LAYERS FRAMES [TEXTURE]\n");
     return 2;
 }
 
@@ -61,6 +68,11 @@ GLuint loadTexture(const std::string& path) {
 }
 
 int main(int argc, char** argv) {
+    const bool state2D = argc > 1 && std::string(argv[1]) == "--2d-state";
+    if (state2D) {
+        --argc;
+        ++argv;
+    }
     if (argc < 5 || argc > 6) return usage();
     const int width = std::atoi(argv[1]);
     const int height = std::atoi(argv[2]);
@@ -74,6 +86,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    if (state2D) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    }
     if (!SDL_SetVideoMode(width, height, 0, SDL_OPENGL)) {
         std::fprintf(stderr, "marten_fill_floor: %s\n", SDL_GetError());
         SDL_Quit();
@@ -91,7 +107,19 @@ int main(int argc, char** argv) {
     glOrtho(0, width, height, 0, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
+    GLbitfield clearBits = GL_COLOR_BUFFER_BIT;
+    if (state2D) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_ALWAYS);
+        glDepthMask(GL_TRUE);
+        glClearDepth(1.0);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, width, height);
+        glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+        clearBits |= GL_DEPTH_BUFFER_BIT;
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glEnable(GL_BLEND);
@@ -108,7 +136,7 @@ int main(int argc, char** argv) {
         while (SDL_PollEvent(&event))
             if (event.type == SDL_QUIT) quit = true;
         if (quit) break;
-        glClear(GL_COLOR_BUFFER_BIT);
+        glClear(clearBits);
         glBegin(GL_QUADS);
         for (double left = layers; left > 0; left -= 1) {
             const float part = left >= 1 ? 1.0f : static_cast<float>(left);
