@@ -47,8 +47,9 @@ done <"$compare"
 } >bench-results.json
 
 # The chart: one bar per comparison, its length the ratio ours/peer on a
-# logarithmic axis from 1/8 to 8, green at or below 1, red above.
-printf '%s\n' "${rows[@]}" | awk -F'|' '
+# logarithmic axis from 1/8 to 8, green at or below 1, red above. A scene
+# size's line per object has its frame line's ratio: only the frame's shows.
+printf '%s\n' "${rows[@]}" | grep -v '^[^|]* per object|' | awk -F'|' '
 function esc(s) { gsub(/&/, "\\&amp;", s); gsub(/</, "\\&lt;", s); gsub(/>/, "\\&gt;", s); return s }
 function xpos(r) { if (r < 0.125) r = 0.125; if (r > 8) r = 8; return axis0 + (log(r) / log(2) + 3) * scale }
 BEGIN { labelw = 470; axis0 = labelw + 10; scale = 70; rowh = 18; top = 40 }
@@ -87,6 +88,26 @@ END {
   for r in "${rows[@]}"; do
     IFS='|' read -r what ours unit peer peerValue ratio <<<"$r"
     echo "| $what | $ours $unit | $peer | $peerValue $unit | $ratio |"
+  done
+  # The scene sizes once more, one row per count: the frame and the cost
+  # per object side by side.
+  scene='^frame scene (.+) x([0-9]+)$'
+  header=0
+  for r in "${rows[@]}"; do
+    IFS='|' read -r what ours unit peer peerValue ratio <<<"$r"
+    [[ $what =~ $scene ]] || continue
+    if [ $header -eq 0 ]; then
+      echo
+      echo "Scene size (per object: the frame divided by the count):"
+      echo
+      echo "| Scene | Objects | Ours ms/frame | Peer | Peer's ms/frame | Ours us/object | Peer's us/object | Ratio |"
+      echo "|---|---:|---:|---|---:|---:|---:|---:|"
+      header=1
+    fi
+    count=${BASH_REMATCH[2]}
+    echo "| ${BASH_REMATCH[1]} | $count | $ours | $peer | $peerValue |" \
+      "$(awk -v v="$ours" -v n="$count" 'BEGIN { printf "%.3g", v * 1000 / n }') |" \
+      "$(awk -v v="$peerValue" -v n="$count" 'BEGIN { printf "%.3g", v * 1000 / n }') | $ratio |"
   done
   echo
   echo "![Ratios ours / peer](benchmarks/chart.svg)"

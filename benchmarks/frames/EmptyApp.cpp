@@ -7,19 +7,16 @@
 // Run it from the repository root (it loads shaders/ and the default font).
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/EngineGlobals.h"
-#include "engine/CRunner.h"
+#include "EngineProgram.h"
 #include "engine/Engine.h"
-#include "engine/cApp.h"
-#include "input/CEventManager.h"
 #include "render/CGraphicsCore.h"
 
 namespace {
-class EmptyApp : public cApp {
+class EmptyApp : public FrameLoopApp {
 public:
     EmptyApp(int w, int h, bool in2D) : mode2D(in2D) {
         width = w;
@@ -30,15 +27,6 @@ public:
         graphicsCore->setDepthSize(16);
         graphicsCore->setStencilSize(8);
         engine->setVideoMode(width, height, mode2D ? 16 : 24, false, mode2D);
-    }
-
-    void run() override {
-        while (true) {
-            render();
-            if (eventManager->hasEvent() &&
-                (eventManager->isKeyDown(KEY_ESCAPE) || eventManager->isEvent(EVENT_QUIT)))
-                return;
-        }
     }
 
     void render() override {
@@ -52,8 +40,10 @@ private:
     bool mode2D;
 };
 
+const char* kUsage = "usage: marten_empty_app WIDTH HEIGHT [--3d] [runner options]\n";
+
 int usage() {
-    std::fprintf(stderr, "usage: marten_empty_app WIDTH HEIGHT [--3d] [runner options]\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 }
@@ -69,28 +59,6 @@ int main(int argc, char** argv) {
         mode2D = false;
         rest.erase(rest.begin());
     }
-    RunOptions options = CRunner::parse(rest);
-    if (options.action != RunOptions::Action::Run) {
-        if (options.action == RunOptions::Action::Error) std::fprintf(stderr, "marten_empty_app: %s\n", options.error.c_str());
-        return usage();
-    }
-    CRunner::configure(options);
-    try {
-        EmptyApp app(width, height, mode2D);
-        std::string message;
-        if (!CRunner::attachInput(&message)) {
-            std::fprintf(stderr, "marten_empty_app: %s\n", message.c_str());
-            return 2;
-        }
-        app.init();
-        app.run();
-        if (!CRunner::finish(&message)) {
-            std::fprintf(stderr, "marten_empty_app: %s\n", message.c_str());
-            return 1;
-        }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "marten_empty_app: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    return runEngineProgram("marten_empty_app", rest, kUsage,
+                            [&] { return std::make_unique<EmptyApp>(width, height, mode2D); });
 }

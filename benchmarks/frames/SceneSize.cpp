@@ -21,18 +21,14 @@
 // repository root.
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "EngineProgram.h"
 #include "SceneLayout.h"
-#include "core/EngineGlobals.h"
-#include "engine/CRunner.h"
 #include "engine/Engine.h"
-#include "engine/cApp.h"
-#include "input/CEventManager.h"
 #include "Models/CMeshObject.h"
 #include "render/CGraphicsCore.h"
 #include "render/CTexture.h"
@@ -44,7 +40,7 @@
 #include "scene3d/CLightManager.h"
 
 namespace {
-class SceneSizeApp : public cApp {
+class SceneSizeApp : public FrameLoopApp {
 public:
     SceneSizeApp(bool threeD, bool md2, int count, int textures)
         : threeD(threeD), md2(md2), count(count), textures(textures) {}
@@ -54,15 +50,6 @@ public:
         graphicsCore->setStencilSize(8);
         if (threeD) initScene3D();
         else initSprites();
-    }
-
-    void run() override {
-        while (true) {
-            render();
-            if (eventManager->hasEvent() &&
-                (eventManager->isKeyDown(KEY_ESCAPE) || eventManager->isEvent(EVENT_QUIT)))
-                return;
-        }
     }
 
     void render() override {
@@ -136,10 +123,12 @@ private:
     std::vector<std::unique_ptr<CSprite>> sprites;
 };
 
+const char* kUsage =
+    "usage: marten_scene_size 3d box|md2 COUNT [runner options]\n"
+    "       marten_scene_size 2d COUNT 1|2|4 [runner options]\n";
+
 int usage() {
-    std::fprintf(stderr,
-                 "usage: marten_scene_size 3d box|md2 COUNT [runner options]\n"
-                 "       marten_scene_size 2d COUNT 1|2|4 [runner options]\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 }
@@ -163,30 +152,8 @@ int main(int argc, char** argv) {
         return usage();
     }
     if (count <= 0) return usage();
-    RunOptions options = CRunner::parse(std::vector<std::string>(argv + 4, argv + argc));
-    if (options.action != RunOptions::Action::Run) {
-        if (options.action == RunOptions::Action::Error)
-            std::fprintf(stderr, "marten_scene_size: %s\n", options.error.c_str());
-        return usage();
-    }
-    CRunner::configure(options);
-    try {
-        SceneSizeApp app(threeD, md2, count, textures);
-        std::string message;
-        if (!CRunner::attachInput(&message)) {
-            std::fprintf(stderr, "marten_scene_size: %s\n", message.c_str());
-            return 2;
-        }
-        app.init();
-        app.run();
-        std::fprintf(stderr, "drawn %d of %d\n", app.drawn(), count);
-        if (!CRunner::finish(&message)) {
-            std::fprintf(stderr, "marten_scene_size: %s\n", message.c_str());
-            return 1;
-        }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "marten_scene_size: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    return runEngineProgram(
+        "marten_scene_size", std::vector<std::string>(argv + 4, argv + argc), kUsage,
+        [&] { return std::make_unique<SceneSizeApp>(threeD, md2, count, textures); },
+        [&](cApp& app) { std::fprintf(stderr, "drawn %d of %d\n", static_cast<SceneSizeApp&>(app).drawn(), count); });
 }
