@@ -13,7 +13,12 @@ class C3DGameObject;
 // graphics core's shadow settings select. It does not own the objects.
 class C3DGameObjectManager {
 public:
+    // Listens to the lights' moves while it lives: a move makes every shadow
+    // volume stale.
     C3DGameObjectManager();
+    ~C3DGameObjectManager();
+    C3DGameObjectManager(const C3DGameObjectManager&) = delete;
+    C3DGameObjectManager& operator=(const C3DGameObjectManager&) = delete;
 
     void addObject(C3DGameObject& object);
     void render();
@@ -57,6 +62,7 @@ private:
     bool noFramebufferReported = false;
     std::function<void()> drawBefore;
     std::function<void()> drawAfter;
+    int lightMoveKey = 0;
 };
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef MARTEN_CLIGHT_H
 #define MARTEN_CLIGHT_H
 
+#include <functional>
+
 #include "Basic/CVector3.h"
 #include "Basic/Matrix4x4f.h"
 
@@ -18,9 +20,9 @@ public:
     void disable();
     void enable();
     const float* getPosition() const;
-    // Also marks the 3D objects' shadows for rebuilding. The position is in
-    // world space: OpenGL receives it at the next place(), which the 3D pass
-    // calls every frame once the camera's view is set.
+    // Also runs the move listeners (the 3D objects' shadows need rebuilding).
+    // The position is in world space: OpenGL receives it at the next place(),
+    // which the 3D pass calls every frame once the camera's view is set.
     void setPosition(float x, float y, float z, float w);
     // Sends the position to OpenGL light 0 under the current modelview
     // matrix; call it with the camera's view loaded, as the 3D pass does.
@@ -28,6 +30,11 @@ public:
     // The light whose parameters OpenGL light 0 holds (the last one enabled),
     // or none once a light was disabled.
     static const CLight* active();
+    // Listeners run after any light's setPosition, in the order added (each 3D
+    // game object manager listens while it lives). add returns the key that
+    // remove takes.
+    static int addMoveListener(std::function<void()> listener);
+    static void removeMoveListener(int key);
     const matrix4x4f& getProjectionMatrix() const;
     const matrix4x4f& getViewMatrix() const;
     // The six setters below take effect at the next setLight or setPosition.
