@@ -9,7 +9,9 @@
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
 #include "render/CTGALoader.h"
+#include "render/Batcher.h"
 #include "render/GLState.h"
+#include "render/MatrixStack.h"
 #include "platform/GL.h"
 #include "core/EngineGlobals.h"
 
@@ -31,21 +33,6 @@ bool CFont::buildFont(const std::string& fileName) {
     this->fileName = fileName;
     CFileWatcher::watch(ResourcePath::resolve(fileName));
     loader->loadTGA(fileName);
-    base = glGenLists(256);
-    glBindTexture(GL_TEXTURE_2D, loader->texID);
-    for (int g = 0; g < 256; ++g) {
-        const float cx = static_cast<float>(g % 16) / 16.0f;
-        const float cy = static_cast<float>(g / 16) / 16.0f;
-        glNewList(base + g, GL_COMPILE);
-        glBegin(GL_QUADS);
-        glTexCoord2f(cx, 1 - cy - 0.0625f); glVertex2i(0, 16);
-        glTexCoord2f(cx + 0.0625f, 1 - cy - 0.0625f); glVertex2i(16, 16);
-        glTexCoord2f(cx + 0.0625f, 1 - cy - 0.001f); glVertex2i(16, 0);
-        glTexCoord2f(cx, 1 - cy - 0.001f); glVertex2i(0, 0);
-        glEnd();
-        glTranslated(12, 0, 0);
-        glEndList();
-    }
     if (shaderManager) shader = shaderManager->getShader(SHADER_SIMPLE_TEXTURE);
     return true;
 }
@@ -61,9 +48,26 @@ bool CFont::reload() {
     return true;
 }
 
+void CFont::drawGlyphs(const std::string& glyphs, int set) const {
+    // Glyph g is cell (g % 16, g / 16) of the sheet, 16 units square, and
+    // each glyph advances the pen by 12.
+    Batcher::begin(Batcher::QUADS);
+    float pen = 0;
+    for (unsigned char code : glyphs) {
+        const int g = code - 32 + 128 * set;
+        const float cx = static_cast<float>(g % 16) / 16.0f;
+        const float cy = static_cast<float>(g / 16) / 16.0f;
+        Batcher::texCoord(cx, 1 - cy - 0.0625f); Batcher::vertex(pen, 16);
+        Batcher::texCoord(cx + 0.0625f, 1 - cy - 0.0625f); Batcher::vertex(pen + 16, 16);
+        Batcher::texCoord(cx + 0.0625f, 1 - cy - 0.001f); Batcher::vertex(pen + 16, 0);
+        Batcher::texCoord(cx, 1 - cy - 0.001f); Batcher::vertex(pen, 0);
+        pen += 12;
+    }
+    Batcher::end();
+}
+
 bool CFont::killFont() {
-    if (base) glDeleteLists(base, 256);
-    base = 0;
+    // Glyphs are drawn through the batcher; there are no lists to free.
     return true;
 }
 
@@ -103,17 +107,17 @@ bool CFont::print(float x, float y, unsigned char set, float r, float g, float b
     GLState::viewport(viewport);
 
     saved.matrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, viewport[2], viewport[3], 0, -1, 1);
+    MatrixStack::push();
+    MatrixStack::identity();
+    MatrixStack::ortho(0, viewport[2], viewport[3], 0, -1, 1);
     saved.matrixMode(GL_MODELVIEW);
-    glPushMatrix();
+    MatrixStack::push();
 
     drawing.bindTexture2D(loader->texID);
     const int s = (set == 2 || set == 3) ? set - 2 : set;
-    // Codes whose list lies outside this font's 256 would call another
-    // font's lists (they are numbered in one space): leave them out. Set 0
-    // reaches them below code 32, set 1 above code 159.
+    // The sheet has 256 glyphs, two sets of 128 from code 32: codes outside
+    // the chosen set's glyphs are left out (no glyph, no advance). Set 0
+    // has none below code 32, set 1 none above code 159.
     auto outside = [s](unsigned char c) { return s == 0 ? c < 32 : c > 159; };
     std::string filtered;
     const bool needsFilter = std::any_of(text.begin(), text.end(), outside);
@@ -121,26 +125,25 @@ bool CFont::print(float x, float y, unsigned char set, float r, float g, float b
     const std::string& glyphs = needsFilter ? filtered : text;
     const int passes = (set == 2 || set == 3) ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass) {
-        glLoadIdentity();
-        glTranslated(x + pass, y, 0);
-        glListBase(base - 32 + 128 * s);
-        glScalef(sx, sy, 1);
+        MatrixStack::identity();
+        MatrixStack::translate(x + pass, y, 0);
+        MatrixStack::scale(sx, sy, 1);
         drawing.activeTexture(GL_TEXTURE0_ARB);
         if (shader && *shader) {
             drawing.useProgram((*shader)->getProgram());
             glUniform4fARB(glGetUniformLocationARB((*shader)->getProgram(), "colors"), r, g, b, a);
         } else {
-            glColor4f(r, g, b, a);
+            Batcher::color(r, g, b, a);
         }
-        glCallLists(static_cast<GLsizei>(glyphs.size()), GL_UNSIGNED_BYTE, glyphs.data());
+        drawGlyphs(glyphs, s);
         if (shader && *shader) drawing.useProgram(0);
     }
 
     drawing.bindTexture2D(0);
     saved.matrixMode(GL_PROJECTION);
-    glPopMatrix();
+    MatrixStack::pop();
     saved.matrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    MatrixStack::pop();
     return true;
 }
 

@@ -38,10 +38,14 @@ public:
     void setColor(Color4f color);
     void setColor(float r, float g, float b, float a);
 
+    // Always 0: glyphs are drawn through the batcher, not display lists.
     GLuint getBase() const { return base; }
     GLuint getTextureId() const;
 
 private:
+    // Quads for the glyph codes given, from the pen at the origin.
+    void drawGlyphs(const std::string& glyphs, int set) const;
+
     GLuint base = 0;
     float scaleX = 1.0f, scaleY = 1.0f;
     float red = 1.0f, green = 1.0f, blue = 1.0f, alpha = 1.0f;

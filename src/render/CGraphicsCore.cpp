@@ -12,6 +12,7 @@
 
 #include "render/CTexture.h"
 #include "render/GLState.h"
+#include "render/MatrixStack.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ bool CGraphicsCore::init(int w, int h, int depth, bool fullscreen, bool mode2D) 
         SDL_Quit();
         return false;
     }
+    // A new context starts with identity matrices.
+    MatrixStack::reset();
     if (mode2D) begin2D();
     else setup3D(width, height);
     return true;
@@ -100,11 +103,11 @@ bool CGraphicsCore::setVideoAttributes(bool fullscreen) {
 void CGraphicsCore::setup3D(int w, int h) {
     if (h == 0) h = 1;
     glViewport(0, 0, w, h);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
+    MatrixStack::mode(MatrixStack::PROJECTION);
+    MatrixStack::identity();
     perspective(60.0, static_cast<double>(w) / static_cast<double>(h), 0.1, 3000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    MatrixStack::mode(MatrixStack::MODELVIEW);
+    MatrixStack::identity();
     glShadeModel(GL_SMOOTH);
     glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
     glClearDepth(1.0);
@@ -124,7 +127,7 @@ void CGraphicsCore::setClearColor(float red, float green, float blue, float alph
 void CGraphicsCore::perspective(double fovy, double aspect, double zNear, double zFar) {
     const double top = std::tan(fovy * M_PI / 360.0) * zNear;
     const double right = top * aspect;
-    glFrustum(-right, right, -top, top, zNear, zFar);
+    MatrixStack::frustum(-right, right, -top, top, zNear, zFar);
 }
 
 namespace {
@@ -148,32 +151,32 @@ void CGraphicsCore::begin2D() {
     glClearDepth(1.0);
     set2DState(state);
     state.matrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, width, height, 0, -1, 1);
+    MatrixStack::push();
+    MatrixStack::identity();
+    MatrixStack::ortho(0, width, height, 0, -1, 1);
     state.matrixMode(GL_MODELVIEW);
 }
 
 void CGraphicsCore::push2D() {
     GLState state(GLState::KEEP);
     state.matrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
+    MatrixStack::push();
+    MatrixStack::identity();
     set2DState(state);
-    glOrtho(0, width, height, 0, -1, 1);
+    MatrixStack::ortho(0, width, height, 0, -1, 1);
     state.matrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    MatrixStack::push();
+    MatrixStack::identity();
 }
 
-void CGraphicsCore::resetModelview() { glLoadIdentity(); }
+void CGraphicsCore::resetModelview() { MatrixStack::identity(); }
 
 void CGraphicsCore::end2D() {
     GLState state(GLState::KEEP);
     state.matrixMode(GL_PROJECTION);
-    glPopMatrix();
+    MatrixStack::pop();
     state.matrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    MatrixStack::pop();
     state.enable(GL_DEPTH_TEST);
     state.depthFunc(GL_LEQUAL);
 }

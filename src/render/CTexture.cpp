@@ -10,7 +10,9 @@
 #include "render/CTextureManager.h"
 #include "image/DecodedImage.h"
 #include "image/SdlSurfaceDecoder.h"
+#include "render/Batcher.h"
 #include "render/GLState.h"
+#include "render/MatrixStack.h"
 #include "render/TextureFactory.h"
 #include "platform/GL.h"
 #include "platform/SDL.h"
@@ -86,9 +88,9 @@ void CTexture::applyRotation(float, float angle, const CVector2&, TextureRegion 
     if (angle == 0.0f) return;
     const float dx = (region.right - region.left) / 2 * width;
     const float dy = (region.top - region.bottom) / 2 * height;
-    glTranslatef(-dx, -dy, 0);
-    glRotatef(angle, 0, 0, 1);
-    glTranslatef(dx, dy, 0);
+    MatrixStack::translate(-dx, -dy, 0);
+    MatrixStack::rotate(angle, 0, 0, 1);
+    MatrixStack::translate(dx, dy, 0);
 }
 
 void CTexture::applyRotation(float scale, float angle, float px, float py, TextureRegion region) {
@@ -107,30 +109,30 @@ void CTexture::setColorUniform(float r, float g, float b, float a) {
 
 void CTexture::drawQuad(float px, float py, const TextureRegion* region, float scale, float angle, float r, float g,
                         float b, float a) {
-    glPushMatrix();
+    MatrixStack::push();
     applyRotation(scale, angle, px, py, region ? *region : wholeTexture);
-    glTranslatef(px, py, 0);
-    if (scale != 1.0f) glScalef(scale, scale, 0);
+    MatrixStack::translate(px, py, 0);
+    if (scale != 1.0f) MatrixStack::scale(scale, scale, 0);
     setColorUniform(r, g, b, a);
-    glBegin(GL_QUADS);
+    Batcher::begin(Batcher::QUADS);
     if (!region) {
-        glTexCoord2f(0, 1); glVertex2f(0, height);
-        glTexCoord2f(1, 1); glVertex2f(width, height);
-        glTexCoord2f(1, 0); glVertex2f(width, 0);
-        glTexCoord2f(0, 0); glVertex2f(0, 0);
+        Batcher::texCoord(0, 1); Batcher::vertex(0, height);
+        Batcher::texCoord(1, 1); Batcher::vertex(width, height);
+        Batcher::texCoord(1, 0); Batcher::vertex(width, 0);
+        Batcher::texCoord(0, 0); Batcher::vertex(0, 0);
     } else {
         const float w = (region->right - region->left) * width;
         const float h = (region->top - region->bottom) * height;
-        glTexCoord2f(region->left, 1 - region->top); glVertex2f(0, 0);
-        glTexCoord2f(region->right, 1 - region->top); glVertex2f(w, 0);
-        glTexCoord2f(region->right, 1 - region->bottom); glVertex2f(w, h);
-        glTexCoord2f(region->left, 1 - region->bottom); glVertex2f(0, h);
+        Batcher::texCoord(region->left, 1 - region->top); Batcher::vertex(0, 0);
+        Batcher::texCoord(region->right, 1 - region->top); Batcher::vertex(w, 0);
+        Batcher::texCoord(region->right, 1 - region->bottom); Batcher::vertex(w, h);
+        Batcher::texCoord(region->left, 1 - region->bottom); Batcher::vertex(0, h);
     }
-    glEnd();
+    Batcher::end();
     // Every draw ends with no program bound and a white current colour.
     if (shader && *shader) GLState(GLState::KEEP).useProgram(0);
-    glColor3f(1, 1, 1);
-    glPopMatrix();
+    Batcher::color(1, 1, 1);
+    MatrixStack::pop();
 }
 
 void CTexture::draw(const CVector2& position, float scale, float angle, float r, float g, float b, float a) {
@@ -138,20 +140,20 @@ void CTexture::draw(const CVector2& position, float scale, float angle, float r,
 }
 
 void CTexture::draw() {
-    glPushMatrix();
+    MatrixStack::push();
     GLState(GLState::KEEP).bindTexture2D(id);
-    glTranslatef(x, y, 0);
+    MatrixStack::translate(x, y, 0);
     setColorUniform(1, 1, 1, alpha);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1); glVertex2f(0, height);
-    glTexCoord2f(1, 1); glVertex2f(width, height);
-    glTexCoord2f(1, 0); glVertex2f(width, 0);
-    glTexCoord2f(0, 0); glVertex2f(0, 0);
-    glEnd();
+    Batcher::begin(Batcher::QUADS);
+    Batcher::texCoord(0, 1); Batcher::vertex(0, height);
+    Batcher::texCoord(1, 1); Batcher::vertex(width, height);
+    Batcher::texCoord(1, 0); Batcher::vertex(width, 0);
+    Batcher::texCoord(0, 0); Batcher::vertex(0, 0);
+    Batcher::end();
     // Every draw ends with no program bound and a white current colour.
     if (shader && *shader) GLState(GLState::KEEP).useProgram(0);
-    glColor3f(1, 1, 1);
-    glPopMatrix();
+    Batcher::color(1, 1, 1);
+    MatrixStack::pop();
 }
 
 void CTexture::drawRegion(const CVector2& position, TextureRegion region, float scale, float angle, float r, float g,

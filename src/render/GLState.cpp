@@ -1,5 +1,7 @@
 #include "render/GLState.h"
 
+#include "render/MatrixStack.h"
+
 namespace {
 unsigned long issued = 0;
 
@@ -98,7 +100,11 @@ GLState::Value GLState::query(Kind kind, GLenum name) {
         v.b = modes[1];
         break;
     }
-    case MATRIX_MODE: v.a = integer(GL_MATRIX_MODE); break;
+    case MATRIX_MODE: {
+        const MatrixStack::Mode m = MatrixStack::currentMode();
+        v.a = m == MatrixStack::PROJECTION ? GL_PROJECTION : m == MatrixStack::TEXTURE ? GL_TEXTURE : GL_MODELVIEW;
+        break;
+    }
     case ACTIVE_TEXTURE: v.a = integer(GL_ACTIVE_TEXTURE_ARB); break;
     case TEXTURE_2D: v.a = integer(GL_TEXTURE_BINDING_2D); break;
     case TEXTURE_ENV_MODE: glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &v.a); break;
@@ -128,8 +134,16 @@ void GLState::apply(Kind kind, GLenum name, Value v) {
             glPolygonMode(GL_BACK, static_cast<GLenum>(v.b));
         }
         break;
-    case MATRIX_MODE: glMatrixMode(static_cast<GLenum>(v.a)); break;
-    case ACTIVE_TEXTURE: glActiveTextureARB(static_cast<GLenum>(v.a)); break;
+    case MATRIX_MODE:
+        // Through the engine's stack, which keeps the matrices.
+        MatrixStack::mode(v.a == GL_PROJECTION ? MatrixStack::PROJECTION
+                          : v.a == GL_TEXTURE  ? MatrixStack::TEXTURE
+                                               : MatrixStack::MODELVIEW);
+        break;
+    case ACTIVE_TEXTURE:
+        glActiveTextureARB(static_cast<GLenum>(v.a));
+        MatrixStack::textureUnit(v.a - GL_TEXTURE0_ARB);
+        break;
     case TEXTURE_2D: glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(v.a)); break;
     case TEXTURE_ENV_MODE: glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, v.a); break;
     case PROGRAM: glUseProgramObjectARB(static_cast<GLhandleARB>(v.a)); break;

@@ -1,5 +1,7 @@
 #include "render/ScenePass.h"
 
+#include "render/MatrixStack.h"
+
 ScenePass::ScenePass() {
     culling = glIsEnabled(GL_CULL_FACE);
     glGetIntegerv(GL_CULL_FACE_MODE, &cullMode);
@@ -24,13 +26,13 @@ void ScenePass::runApplicationDrawing(const std::function<void()>& draw, Layer l
     if (!draw) return;
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT |
                  GL_TEXTURE_BIT | GL_POLYGON_BIT);
-    glPushMatrix();
+    MatrixStack::push();
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);
     glDisable(GL_TEXTURE_2D);
     if (layer == BACKGROUND) glDepthMask(GL_FALSE);
     else glEnable(GL_DEPTH_TEST);
     draw();
-    glPopMatrix();
+    MatrixStack::pop();
     glPopAttrib();
 }
