@@ -5,20 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/GL.h"
 #include "Basic/CVector2.h"
 #include "Basic/CVector3.h"
+#include "core/ImageData.h"
 
-// Pixels of a BMP read through SDL: 3 bytes per pixel, rows bottom-up.
-struct ImageData {
-    int channels = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> data;
-};
+class CGraphicsServices;
 
 // The engine's toolbox: frame clock, text conversions, image-to-texture
-// loading, tangent space and a few debug drawings.
+// loading, tangent space and a few debug drawings. The textures and the
+// drawings are the renderer's (render/UtilsGraphics, render/DebugDrawing),
+// reached through the services the engine installs; tangent space is
+// Basic/TangentSpace.
 class CUtils {
 public:
     CUtils();
@@ -35,11 +32,15 @@ public:
     std::string boolToStr(bool value) const;
     std::string xmlEscape(const std::string& text) const;
     std::string xmlUnescape(const std::string& text) const;
+    // The five below do nothing (0 for a texture) until graphics services
+    // are installed; the engine installs the renderer's at start-up.
     void drawCube(const CVector3& position);
     void drawGrid(const CVector3& position);
     void drawAxes();
-    GLuint loadTexture(const std::string& path);
-    GLuint loadBMPTexture(const std::string& path);
+    // An OpenGL texture name (GLuint), 0 on failure. With hot reload on, the
+    // texture is loaded again in place when its file changes.
+    unsigned int loadTexture(const std::string& path);
+    unsigned int loadBMPTexture(const std::string& path);
     ImageData loadBMPImage(const std::string& path);
     void swapBytes(unsigned char& a, unsigned char& b);
     void computeTangentSpace(const CVector3& p0, const CVector3& p1, const CVector3& p2,
@@ -48,6 +49,8 @@ public:
 
     // Puts the shared frame clock back to its start state (tests, replays).
     static void resetFrameClock();
+    // What the texture and drawing operations forward to; nullptr removes it.
+    static void setGraphicsServices(CGraphicsServices* services);
 
 private:
     int fps;

@@ -1,0 +1,19 @@
+#ifndef MARTEN_IMAGEDATA_H
+#define MARTEN_IMAGEDATA_H
+
+#include <string>
+#include <vector>
+
+// Pixels of a BMP read through SDL: 3 bytes per pixel, rows bottom-up.
+struct ImageData {
+    int channels = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> data;
+
+    // Reads a BMP file with SDL's own reader. A file that cannot be read
+    // prints "Failed loading <path> " and gives an empty picture.
+    static ImageData readBMP(const std::string& path);
+};
+
+#endif
