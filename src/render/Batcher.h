@@ -50,9 +50,10 @@ public:
     static void colorBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
 
     /// The triangles that draw `vertices` quad vertices (four per quad, in
-    /// the quad's own order): two per quad, (0, 1, 3) and (1, 2, 3), which
-    /// keep a quad's winding and end on its last vertex, the one flat
-    /// shading takes the colour of. A
+    /// the quad's own order): two per quad, (0, 1, 2) and (0, 2, 3), which
+    /// keep the quad's winding and split it along the diagonal OpenGL's own
+    /// quads use, so colours and texture coordinates interpolate alike
+    /// (flat shading, which the engine does not use, would differ). A
     /// trailing incomplete quad is dropped, as OpenGL drops it.
     static std::vector<uint32_t> quadTriangles(size_t vertices);
 };

@@ -1,8 +1,10 @@
 #ifndef MARTEN_CGRAPHICSCORE_H
 #define MARTEN_CGRAPHICSCORE_H
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/GL.h"
 #include "platform/SDL.h"
@@ -55,6 +57,22 @@ public:
     void perspective(double fovy, double aspect, double zNear, double zFar);
     // The colour a frame is cleared to (black until set); 2D state keeps it.
     void setClearColor(float red, float green, float blue, float alpha);
+    // A frame's start: clears the colour buffer, and the depth and stencil
+    // buffers when asked, to the clear colour, depth 1 and stencil 0.
+    void clearBuffers(bool depth, bool stencil);
+    // Switches depth testing, lighting or face culling on or off.
+    void setDepthTest(bool on);
+    void setLighting(bool on);
+    void setCulling(bool on);
+    // Window-pixel drawing: the lower-left corner of the next drawPixels,
+    // x and y in the current projection's units.
+    void setRasterPosition(int x, int y);
+    // Tightly packed RGB rows, bottom row first, drawn at the raster
+    // position with the caller's state.
+    void drawPixels(int width, int height, const uint8_t* rgb);
+    // The back buffer's lower-left width x height pixels as tightly packed
+    // RGB rows, bottom row first, into rgb (resized to fit).
+    void readBackBuffer(int width, int height, std::vector<uint8_t>& rgb);
     void setShadowMapSize(int width, int height);
     int getShadowMapWidth() const;
     int getShadowMapHeight() const;

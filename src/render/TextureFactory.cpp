@@ -2,6 +2,7 @@
 
 #include "image/DecodedImage.h"
 #include "render/CGraphicsCore.h"
+#include "render/GLState.h"
 
 namespace {
 
@@ -10,9 +11,9 @@ namespace {
 // and GUI art are drawn pixel for pixel; older drivers get GLU's
 // power-of-two rescale.
 void upload(GLint internalFormat, int width, int height, GLenum format, const void* pixels, bool mipmaps) {
-    GLint alignment = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows are tightly packed; the caller's alignment comes back after.
+    GLState state;
+    state.pixelStore(GL_UNPACK_ALIGNMENT, 1);
     if (!mipmaps) {
         glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     } else if (GLEW_ARB_texture_non_power_of_two && glGenerateMipmapEXT) {
@@ -21,13 +22,12 @@ void upload(GLint internalFormat, int width, int height, GLenum format, const vo
     } else {
         gluBuild2DMipmaps(GL_TEXTURE_2D, internalFormat, width, height, format, GL_UNSIGNED_BYTE, pixels);
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
 }  // namespace
 
 GLuint makeTexture(const DecodedImage& image, const TextureParams& params) {
-    if (params.unpackAlignment != 0) glPixelStorei(GL_UNPACK_ALIGNMENT, params.unpackAlignment);
+    if (params.unpackAlignment != 0) GLState(GLState::KEEP).pixelStore(GL_UNPACK_ALIGNMENT, params.unpackAlignment);
     GLuint id = params.name;
     if (id == 0) glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);

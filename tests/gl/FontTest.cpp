@@ -8,6 +8,7 @@
 #include "GlTestSupport.h"
 #include "SpriteTestFiles.h"
 #include "render/CFont.h"
+#include "render/MatrixStack.h"
 #include "render/CFontManager.h"
 #include "render/CGraphicsCore.h"
 
@@ -123,7 +124,7 @@ TEST_F(FontTest, PrintKeepsTheStateItFound) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_LIGHTING);
     glBlendFunc(GL_ONE, GL_ZERO);
-    glMatrixMode(GL_PROJECTION);
+    MatrixStack::mode(MatrixStack::PROJECTION);
     EXPECT_TRUE(font->print(10, 10, 0, "x"));
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
@@ -136,7 +137,7 @@ TEST_F(FontTest, PrintKeepsTheStateItFound) {
     EXPECT_EQ(mode, GL_PROJECTION);
     EXPECT_EQ(src, GL_ONE);
     EXPECT_EQ(dst, GL_ZERO);
-    glMatrixMode(GL_MODELVIEW);
+    MatrixStack::mode(MatrixStack::MODELVIEW);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "render/MatrixStack.h"
 #include "GlTestSupport.h"
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
@@ -88,7 +89,7 @@ protected:
             {"depth mask", [] { glDepthMask(GL_TRUE); }, [](GLState& s) { s.depthMask(false); }, depthWrites},
             {"polygon mode", [] { glPolygonMode(GL_FRONT_AND_BACK, GL_FILL); },
              [](GLState& s) { s.polygonMode(GL_LINE); }, [] { return integer(GL_POLYGON_MODE); }},
-            {"matrix mode", [] { glMatrixMode(GL_MODELVIEW); }, [](GLState& s) { s.matrixMode(GL_PROJECTION); },
+            {"matrix mode", [] { MatrixStack::mode(MatrixStack::MODELVIEW); }, [](GLState& s) { s.matrixMode(GL_PROJECTION); },
              [] { return integer(GL_MATRIX_MODE); }},
             {"unpack alignment", [] { glPixelStorei(GL_UNPACK_ALIGNMENT, 4); },
              [](GLState& s) { s.pixelStore(GL_UNPACK_ALIGNMENT, 1); },

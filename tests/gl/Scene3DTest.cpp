@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "render/MatrixStack.h"
 #include "GlTestSupport.h"
 #include "Models/CMeshObject.h"
 #include "render/CGraphicsCore.h"
@@ -24,19 +25,19 @@ class Scope3D {
 public:
     Scope3D() {
         glPushAttrib(GL_ALL_ATTRIB_BITS);
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glLoadIdentity();
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::push();
+        MatrixStack::identity();
         graphicsCore->perspective(60.0, double(kGlTestWidth) / kGlTestHeight, 0.1, 3000.0);
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        glLoadIdentity();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::push();
+        MatrixStack::identity();
     }
     ~Scope3D() {
-        glMatrixMode(GL_PROJECTION);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        glPopMatrix();
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::pop();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::pop();
         glPopAttrib();
     }
 };
@@ -47,12 +48,12 @@ void expectMatrixNear(const float* a, const float* b, float tol = 1e-4f) {
 
 TEST(Camera3D, InverseViewUndoesTheModelview) {
     Scope3D scope;
-    gluLookAt(20, 110, 90, 1, 5, 1, 0, 1, 0);
-    glTranslatef(3, -4, 5);
+    MatrixStack::lookAt(20, 110, 90, 1, 5, 1, 0, 1, 0);
+    MatrixStack::translate(3, -4, 5);
     camera->computeInverseView();
     float m[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, m);
-    glMultMatrixf(camera->getInverseView());
+    MatrixStack::multiply(camera->getInverseView());
     float product[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, product);
     const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -74,12 +75,12 @@ TEST(Light, MatricesAreTheLightsPerspectiveAndLookAt) {
     Scope3D scope;
     CLight light;
     float expected[16];
-    glLoadIdentity();
+    MatrixStack::identity();
     graphicsCore->perspective(45, 1, 1, 1500);
     glGetFloatv(GL_MODELVIEW_MATRIX, expected);
     expectMatrixNear(light.getProjectionMatrix().m, expected);
-    glLoadIdentity();
-    gluLookAt(50, 145.3f, 140, 0, 0, 0, 0, 1, 0);
+    MatrixStack::identity();
+    MatrixStack::lookAt(50, 145.3f, 140, 0, 0, 0, 0, 1, 0);
     glGetFloatv(GL_MODELVIEW_MATRIX, expected);
     expectMatrixNear(light.getViewMatrix().m, expected);
     // Changing the perspective waits for the next setPosition.
@@ -166,7 +167,7 @@ struct ShadowScene {
         clearFrame();
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
-        glLoadIdentity();
+        MatrixStack::identity();
         camera->positionCamera(0, 150, 0, 0, 0, 0, 0, 0, -1);
         camera->look();
         manager.render();
@@ -231,7 +232,7 @@ std::vector<std::array<int, 4>> renderScene(C3DGameObjectManager& manager, int m
     clearFrame();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glLoadIdentity();
+    MatrixStack::identity();
     camera->positionCamera(eye.x, eye.y, eye.z, target.x, target.y, target.z, 0, 1, 0);
     camera->look();
     manager.render();
