@@ -3,23 +3,18 @@
 // own calls pass.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "ShellCommand.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-};
 
 class CheckLayers : public testing::Test {
 protected:
@@ -39,17 +34,8 @@ protected:
     }
     // Runs the script on the planted tree with the environment given.
     Outcome check(const std::string& environment = "") {
-        Outcome result;
-        const std::string command = "CHECK_LAYERS_ROOT='" + root + "' " + environment + " bash " MARTEN_SOURCE_DIR
-                                    "/scripts/check-layers.sh 2>&1";
-        std::FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return result;
-        char chunk[4096];
-        size_t got = 0;
-        while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) result.out.append(chunk, got);
-        const int status = pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
+        return runShell("CHECK_LAYERS_ROOT='" + root + "' " + environment + " bash " MARTEN_SOURCE_DIR
+                        "/scripts/check-layers.sh 2>&1");
     }
     // A tree that keeps every rule, with OpenGL where it belongs and the
     // names of calls only in comments and strings elsewhere.
