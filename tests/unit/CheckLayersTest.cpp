@@ -34,8 +34,10 @@ protected:
     }
     // Runs the script on the planted tree with the environment given.
     Outcome check(const std::string& environment = "") {
-        return runShell("CHECK_LAYERS_ROOT='" + root + "' " + environment + " bash " MARTEN_SOURCE_DIR
-                        "/scripts/check-layers.sh 2>&1");
+        // The switches are named here: a suite run with them in its own
+        // environment tests the same.
+        return runShell("CHECK_LAYERS_ROOT='" + root + "' CHECK_LAYERS_GL=1 CHECK_LAYERS_MODULE_LOOPS=0 " +
+                        environment + " bash " MARTEN_SOURCE_DIR "/scripts/check-layers.sh 2>&1");
     }
     // A tree that keeps every rule, with OpenGL where it belongs and the
     // names of calls only in comments and strings elsewhere.
