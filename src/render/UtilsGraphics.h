@@ -14,6 +14,7 @@
 // the same texture name, so the names callers keep stay valid.
 class UtilsGraphics : public CGraphicsServices {
 public:
+    // The one instance (it lives as long as the program).
     static UtilsGraphics& instance();
 
     // By name: ".bmp" anywhere goes to the BMP reader, ".pcx" to the PCX
@@ -22,9 +23,12 @@ public:
     unsigned int loadTexture(const std::string& path) override;
     // Through ImageData::readBMP: "Loading Texture: <path>", modulated.
     unsigned int loadBMPTexture(const std::string& path) override;
+    // The debug drawings: DebugDrawing's cube, grid and axes.
+    //@{
     void drawCube(const CVector3& position) override;
     void drawGrid(const CVector3& position) override;
     void drawAxes() override;
+    //@}
 
     // Loads again every texture loadTexture made from the file `key` names
     // (CFileWatcher::key form), in place, and says "Reloaded texture: <path>"

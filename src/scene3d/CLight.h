@@ -42,9 +42,10 @@ public:
     // or none once a light was disabled.
     static const CLight* active();
     // Listeners run after any light's setPosition, in the order added (each 3D
-    // game object manager listens while it lives). add returns the key that
-    // remove takes.
+    // game object manager listens while it lives); returns the key that
+    // removeMoveListener takes.
     static int addMoveListener(std::function<void()> listener);
+    // Stops the listener addMoveListener gave this key; an unknown key is ignored.
     static void removeMoveListener(int key);
     // The perspective and look-at matrices the shadow map is rendered with.
     //@{
