@@ -429,33 +429,3 @@ std::vector<float> CLoad3DS::expandTexCoords(const t3DObject& object) {
     // One texture coordinate per vertex; a vertex without one gets (0, 0).
     return FaceExpansion::expand(object, FaceExpansion::BY_VERTEX, false).texCoords;
 }
-
-ModelSummary summarize3DS(const std::string& path) {
-    ModelSummary summary;
-    CLoad3DS loader;
-    t3DModel model;
-    if (!loader.import3DS(model, path, true)) {
-        summary.error = loader.error();
-        return summary;
-    }
-    summary.objects = model.numOfObjects;
-    summary.materials = model.numOfMaterials;
-    bool any = false;
-    for (const t3DObject& object : model.objects) {
-        summary.vertices += object.vertexCount;
-        summary.faces += object.faceCount;
-        summary.texcoords += object.texCoordCount;
-        any = any || !object.vertices.empty();
-    }
-    if (any) {
-        const float* lo = model.boxMin.data();
-        const float* hi = model.boxMax.data();
-        std::copy(lo, lo + 3, summary.boundsMin);
-        std::copy(hi, hi + 3, summary.boundsMax);
-        summary.hasBounds = true;
-    }
-    for (const tMaterialInfo& material : model.materials)
-        if (material.fileName[0] != '\0' && static_cast<unsigned char>(material.fileName[0]) != 0xFF)
-            summary.textures.push_back(material.fileName);
-    return summary;
-}

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Basic/CVector3.h"
-#include "formats/ModelSummary.h"
 #include "formats/Structures.h"
 
 // A chunk header of a 3DS file and how much of the chunk has been consumed.
@@ -154,10 +153,5 @@ private:
     std::string progressText;
     std::vector<std::string> warningLines;
 };
-
-// The model as the inspector reports it (objects, materials, counts, the box
-// over all vertices loaded y up, the texture file names); error set for a
-// refused file.
-ModelSummary summarize3DS(const std::string& path);
 
 #endif
