@@ -77,7 +77,8 @@ public:
     static std::vector<float> expandTexCoords(const t3DObject& object);
 
     const std::string& error() const { return errorText; }
-    const std::string& progress() const { return progressText; }
+    // Written out when first asked for after an import.
+    const std::string& progress() const;
     const std::vector<std::string>& warnings() const { return warningLines; }
 
 private:
@@ -85,7 +86,11 @@ private:
     bool skipRest(tChunk& chunk);
     uint32_t remaining(const tChunk& chunk) const { return chunk.length - chunk.bytesRead; }
     bool take(void* out, uint32_t n, tChunk& chunk);
-    void say(const char* text) { progressText += text; }
+    // A progress line, kept as it is given (text of static storage, and a
+    // number after it when `hasValue`) and formatted only by progress().
+    void say(const char* text, int32_t value = 0, bool hasValue = false) {
+        progressLog.push_back({text, value, hasValue});
+    }
 
     const uint8_t* bytes = nullptr;
     size_t size = 0;
@@ -96,7 +101,14 @@ private:
     bool swapYZ = false;
     int depth = 0;   // of the chunk loops, against hostile nesting
     std::string errorText;
-    std::string progressText;
+    struct ProgressEntry {
+        const char* text;
+        int32_t value;
+        bool hasValue;
+    };
+    std::vector<ProgressEntry> progressLog;
+    mutable std::string progressText;
+    mutable size_t progressWritten = 0;   // entries of progressLog already in progressText
     std::vector<std::string> warningLines;
 };
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstring>
 
 #include "Basic/C3DMath.h"
+#include "formats/VertexNormals.h"
 #include "image/FileBytes.h"
 #include "image/Format.h"
 
@@ -192,40 +192,17 @@ bool CMD2Loader::parseAnimations(tMD2Model& model) {
 
 namespace {
 
-// v made unit by one division and three products (zero stays zero).
-inline void makeUnit(CVector3& v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    if (length == 0.0f) return;
-    const float inverse = 1.0f / length;
-    v.x *= inverse;
-    v.y *= inverse;
-    v.z *= inverse;
-}
-
-// Each vertex's normal: the direction of the mean of its triangles' unit
-// normals (their sum, made unit: no division by the count), zero for a vertex
-// of no triangle; a vertex named twice by one triangle counts it once. The
-// sums are gathered in the normals themselves, in one pass over the
-// triangles, and the box is found in the pass that makes them unit.
-// corner(f, k) is the vertex of triangle f's corner k, below the vertex count.
+// Each vertex's normal (see VertexNormals), the box found in the pass that
+// makes the normals unit.
 template <typename Corner>
 void applyNormals(t3DObject& object, size_t faceCount, Corner corner) {
-    const CVector3* v = object.vertices.data();
-    object.normals.assign(object.vertices.size(), CVector3());
-    CVector3* sums = object.normals.data();
-    for (size_t f = 0; f < faceCount; ++f) {
-        const int32_t a = corner(f, 0), b = corner(f, 1), c = corner(f, 2);
-        CVector3 n = cross(v[a] - v[c], v[c] - v[b]);
-        makeUnit(n);
-        sums[a] += n;
-        if (b != a) sums[b] += n;
-        if (c != a && c != b) sums[c] += n;
-    }
+    VertexNormals::sum(object.vertices, faceCount, corner, object.normals);
     object.boxMin = object.boxMax = CVector3();
     if (object.vertices.empty()) return;
+    const CVector3* v = object.vertices.data();
     CVector3 low = v[0], high = v[0];
     for (size_t i = 0; i < object.normals.size(); ++i) {
-        makeUnit(sums[i]);
+        VertexNormals::makeUnit(object.normals[i]);
         low.x = std::min(low.x, v[i].x);
         low.y = std::min(low.y, v[i].y);
         low.z = std::min(low.z, v[i].z);
