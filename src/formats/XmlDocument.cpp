@@ -230,6 +230,10 @@ std::string XmlDocument::tagText(const Tag& tag) const {
 
 void XmlDocument::countNodes(size_t count) {
     nodes += static_cast<int64_t>(count);
+    if (nodes > XmlStream::kMaxNodes && !exactCount) {
+        nodes -= static_cast<int64_t>(repeatedNames());
+        exactCount = true;
+    }
     if (nodes > XmlStream::kMaxNodes)
         fail("More than " + std::to_string(XmlStream::kMaxNodes) + " elements, attributes and texts");
 }
@@ -304,6 +308,14 @@ size_t XmlDocument::distinctNames(const Node& node) const {
     return static_cast<size_t>(std::unique(names.begin(), names.end()) - names.begin());
 }
 
+// The attributes counted so far beyond the names they keep.
+size_t XmlDocument::repeatedNames() const {
+    size_t repeated = 0;
+    for (const Node& node : items)
+        if (!node.text) repeated += node.attributeCount - distinctNames(node);
+    return repeated;
+}
+
 XmlDocument::Item XmlDocument::parseElement(const Tag& tag, int depth) {
     // An opening tag's name is its token. Only the document's first tag can
     // be something else: then its name is what follows the first character
@@ -336,7 +348,7 @@ XmlDocument::Item XmlDocument::parseElement(const Tag& tag, int depth) {
     const Item item = addNode(nameStart, nameEnd - nameStart, false);
     pending.push_back(item);
     readAttributes(attrStart, attrEnd, items[item]);
-    countNodes(distinctNames(items[item]));
+    countNodes(exactCount ? distinctNames(items[item]) : items[item].attributeCount);
     if (!selfClosing) {
         ChildrenScope scope(*this, item);
         parseChildren(view(nameStart, nameEnd - nameStart), depth);

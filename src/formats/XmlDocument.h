@@ -59,7 +59,7 @@ public:
     // count so far.
     size_t consumed() const { return pos; }
     std::string_view remaining() const { return view(pos, size - pos); }
-    int64_t nodeCount() const { return nodes; }
+    int64_t nodeCount() const { return exactCount ? nodes : nodes - int64_t(repeatedNames()); }
     int32_t linesBefore(size_t at) const;
 
 private:
@@ -93,6 +93,7 @@ private:
     void parseChildren(std::string_view parentName, int depth);
     void readAttributes(size_t from, size_t to, Node& node);
     size_t distinctNames(const Node& node) const;
+    size_t repeatedNames() const;
     void countNodes(size_t count);
     Item addNode(size_t start, size_t length, bool text);
 
@@ -101,7 +102,11 @@ private:
     size_t size;
     size_t pos = 0;
     int32_t firstLine;
+    // Attributes are counted as written until the limit is in sight; then
+    // once a name given twice in one element is counted once, as it is
+    // kept, and from there on element by element.
     int64_t nodes;
+    bool exactCount = false;
     std::vector<Node> items;
     std::vector<Attribute> attributes;
     std::vector<Item> childIds;
