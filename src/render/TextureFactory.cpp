@@ -2,6 +2,7 @@
 
 #include "image/DecodedImage.h"
 #include "render/CGraphicsCore.h"
+#include "render/GLState.h"
 
 namespace {
 
@@ -10,9 +11,9 @@ namespace {
 // and GUI art are drawn pixel for pixel; older drivers get GLU's
 // power-of-two rescale.
 void upload(GLint internalFormat, int width, int height, GLenum format, const void* pixels, bool mipmaps) {
-    GLint alignment = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Tightly packed rows; the alignment comes back as it was.
+    GLState packed;
+    packed.pixelStore(GL_UNPACK_ALIGNMENT, 1);
     if (!mipmaps) {
         glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     } else if (GLEW_ARB_texture_non_power_of_two && glGenerateMipmapEXT) {
@@ -21,16 +22,18 @@ void upload(GLint internalFormat, int width, int height, GLenum format, const vo
     } else {
         gluBuild2DMipmaps(GL_TEXTURE_2D, internalFormat, width, height, format, GL_UNSIGNED_BYTE, pixels);
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
 }  // namespace
 
 GLuint makeTexture(const DecodedImage& image, const TextureParams& params) {
-    if (params.unpackAlignment != 0) glPixelStorei(GL_UNPACK_ALIGNMENT, params.unpackAlignment);
+    GLState state(GLState::KEEP);
+    if (params.unpackAlignment != 0) state.pixelStore(GL_UNPACK_ALIGNMENT, params.unpackAlignment);
     GLuint id = 0;
     glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
+    // A new name is bound nowhere, whatever was deleted under it before.
+    GLState::textureDeleted(id);
+    state.bindTexture2D(id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, params.wrapS);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, params.wrapT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, params.minFilter);
@@ -40,7 +43,7 @@ GLuint makeTexture(const DecodedImage& image, const TextureParams& params) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy);
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAnisotropy);
     }
-    if (params.envMode != 0) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, params.envMode);
+    if (params.envMode != 0) state.textureEnvMode(params.envMode);
     if (!image.empty()) {
         const GLenum format = image.channels == 4 ? GL_RGBA : GL_RGB;
         const GLint internalFormat = params.internalFormat != 0 ? params.internalFormat : static_cast<GLint>(format);
@@ -53,8 +56,7 @@ GLuint whiteTexture() {
     static GLuint name = 0;
     // A new window has a new context: the old name means nothing there.
     if (name != 0 && glIsTexture(name)) return name;
-    GLint bound = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    const GLuint bound = GLState::boundTexture2D();
     DecodedImage white;
     white.width = white.height = 1;
     white.channels = 4;
@@ -63,11 +65,19 @@ GLuint whiteTexture() {
     params.minFilter = params.magFilter = GL_NEAREST;
     params.unpackAlignment = 0;
     name = makeTexture(white, params);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    GLState(GLState::KEEP).bindTexture2D(bound);
     return name;
 }
 
 void bindNoTexture() {
-    glDisable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, whiteTexture());
+    const GLuint white = whiteTexture();
+    GLState state(GLState::KEEP);
+    state.disable(GL_TEXTURE_2D);
+    state.bindTexture2D(white);
+}
+
+void deleteTexture(GLuint texture) {
+    if (texture == 0) return;
+    glDeleteTextures(1, &texture);
+    GLState::textureDeleted(texture);
 }

@@ -7,7 +7,7 @@
 #include "Models/CMeshObject.h"
 #include "Models/CObj.h"
 #include "Models/CTObject.h"
-#include "platform/GL.h"
+#include "render/GLState.h"
 #include "scene3d/CCamera.h"
 #include "scene3d/CLightManager.h"
 #include "core/EngineGlobals.h"
@@ -90,37 +90,52 @@ void C3DGameObject::loadOBJ(const std::string& modelFile, const std::string& tex
     kind = KIND_OBJ;
 }
 
+namespace {
+// Open surfaces such as the ground plane and the animated models are drawn
+// from both sides; closed meshes with outward faces (3DS, OBJ, meshes) with
+// their back faces culled.
+void cullBackFaces(bool cull) {
+    PassState faces;
+    faces.cullFace = cull;
+    if (cull) faces.cullMode = GL_BACK;
+    GLState(GLState::KEEP).apply(faces);
+}
+
+// The model classes still change OpenGL's texture state themselves: the
+// state record is read afresh after them.
+template <typename F>
+void drawModel(F draw) {
+    const GLState::ForeignCode model;
+    draw();
+}
+}  // namespace
+
 void C3DGameObject::draw(bool textured) {
     switch (kind) {
     case KIND_XML:
         if (!xmlModel) return;
-        // Open surfaces such as the ground plane: both sides drawn.
-        glDisable(GL_CULL_FACE);
-        xmlModel->draw(textured);
+        cullBackFaces(false);
+        drawModel([&] { xmlModel->draw(textured); });
         return;
     case KIND_OBJ:
         if (!objModel) return;
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        objModel->draw(textured);
+        cullBackFaces(true);
+        drawModel([&] { objModel->draw(textured); });
         return;
     case KIND_MESH:
         if (!meshModel) return;
-        // Closed meshes with outward faces, like the 3DS and OBJ models: back faces culled.
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        meshModel->draw(textured);
+        cullBackFaces(true);
+        drawModel([&] { meshModel->draw(textured); });
         return;
     case KIND_MD2:
         if (!md2Model) return;
-        glDisable(GL_CULL_FACE);
-        md2Model->draw(textured);
+        cullBackFaces(false);
+        drawModel([&] { md2Model->draw(textured); });
         return;
     case KIND_3DS:
         if (!model3ds) return;
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        model3ds->draw();  // the 3DS model draws without the flag
+        cullBackFaces(true);
+        drawModel([&] { model3ds->draw(); });  // the 3DS model draws without the flag
         return;
     default:
         return;
@@ -143,7 +158,7 @@ void C3DGameObject::setEnabled(bool on) { enabled = on; }
 bool C3DGameObject::isEnabled() const { return enabled; }
 
 void C3DGameObject::drawShadowVolumeGeometry() {
-    forward([](auto& model) { model.drawShadowVolumeGeometry(); });
+    drawModel([this] { forward([](auto& model) { model.drawShadowVolumeGeometry(); }); });
 }
 
 void C3DGameObject::setScale(float x, float y, float z) {
@@ -168,7 +183,7 @@ void C3DGameObject::updateShadowVolume() {
 }
 
 void C3DGameObject::drawShadowVolumes() {
-    forward([](auto& model) { model.drawShadowVolumes(); });
+    drawModel([this] { forward([](auto& model) { model.drawShadowVolumes(); }); });
 }
 
 void C3DGameObject::setShadowDirty(bool dirty) { shadowDirty = dirty; }
@@ -179,7 +194,7 @@ int64_t C3DGameObject::getVertexCount() const {
 }
 
 void C3DGameObject::drawBoundingBox() {
-    forward([](auto& model) { model.drawBoundingBox(); });
+    drawModel([this] { forward([](auto& model) { model.drawBoundingBox(); }); });
 }
 
 CVector3 C3DGameObject::getBoundsMin() const {

@@ -24,7 +24,8 @@ public:
     void moveTo(const CVector3& p);
     void checkForMovement();
     void update();
-    // gluLookAt, then the frustum of the new view.
+    // Multiplies the modelview matrix by the camera's look-at view, then
+    // takes the frustum of the new view.
     void look();
     void setSpeed(float speed);
     void refresh();

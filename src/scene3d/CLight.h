@@ -8,7 +8,7 @@
 // perspective and look-at matrices that render a shadow map from it.
 class CLight {
 public:
-    // Computes the matrices, so it needs the OpenGL context.
+    // Computes the matrices (on the CPU: no OpenGL context needed).
     CLight();
     ~CLight();
     CLight(const CLight&) = default;
