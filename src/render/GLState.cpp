@@ -43,6 +43,13 @@ GLint integer(GLenum name) {
     return value;
 }
 
+// A mask read as an integer: OpenGL clamps all-ones (the default) to the
+// largest integer, which stands for all ones again here.
+GLint mask(GLenum name) {
+    const GLint value = integer(name);
+    return value == 0x7FFFFFFF ? -1 : value;
+}
+
 GLint floatBits(float f) {
     GLint bits = 0;
     static_assert(sizeof bits == sizeof f, "a float fits a GLint");
@@ -166,14 +173,14 @@ Value query(const Key& key) {
     case STENCIL_FUNC:
         v.a = integer(GL_STENCIL_FUNC);
         v.b = integer(GL_STENCIL_REF);
-        v.c = integer(GL_STENCIL_VALUE_MASK);
+        v.c = mask(GL_STENCIL_VALUE_MASK);
         break;
     case STENCIL_OP:
         v.a = integer(GL_STENCIL_FAIL);
         v.b = integer(GL_STENCIL_PASS_DEPTH_FAIL);
         v.c = integer(GL_STENCIL_PASS_DEPTH_PASS);
         break;
-    case STENCIL_MASK: v.a = integer(GL_STENCIL_WRITEMASK); break;
+    case STENCIL_MASK: v.a = mask(GL_STENCIL_WRITEMASK); break;
     default: break;
     }
     return v;
@@ -296,6 +303,14 @@ bool poppedWithAttributes(int kind) {
 }
 
 Value enumValue(GLenum e) { return {static_cast<GLint>(e)}; }
+
+// Whether the record knows the setting has the value, without selecting its
+// unit or face (false when it would have to read OpenGL).
+bool holds(const Key& key, Value value) {
+    for (const Entry& e : record().entries)
+        if (e.key == key) return e.known && e.value == value;
+    return record().defaultsHold && defaultOf(key) == value;
+}
 Value flag(bool on) { return {on ? GL_TRUE : GL_FALSE}; }
 
 const char* kindName(int kind) {
@@ -420,7 +435,10 @@ void GLState::apply(const PassState& pass) {
     const GLenum unitBefore = static_cast<GLenum>(known(ACTIVE_UNIT_KEY).a);
     for (int unit = 0; unit < PassState::TEXTURE_UNITS; ++unit) {
         const PassState::TextureUnit& u = pass.textureUnits[unit];
-        if (!u.enabled && !u.texture) continue;
+        // A unit already as asked is not selected at all.
+        const bool enabledAsAsked = !u.enabled || holds({CAPABILITY, GL_TEXTURE_2D, unit}, flag(*u.enabled));
+        const bool boundAsAsked = !u.texture || holds({TEXTURE_2D, 0, unit}, {static_cast<GLint>(*u.texture)});
+        if (enabledAsAsked && boundAsAsked) continue;
         activeTexture(GL_TEXTURE0_ARB + unit);
         if (u.enabled) setEnabled(GL_TEXTURE_2D, *u.enabled);
         if (u.texture) bindTexture2D(*u.texture);

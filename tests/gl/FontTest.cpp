@@ -10,6 +10,8 @@
 #include "render/CFont.h"
 #include "render/CFontManager.h"
 #include "render/CGraphicsCore.h"
+#include "render/GLState.h"
+#include "render/MatrixStack.h"
 
 namespace {
 
@@ -123,7 +125,9 @@ TEST_F(FontTest, PrintKeepsTheStateItFound) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_LIGHTING);
     glBlendFunc(GL_ONE, GL_ZERO);
-    glMatrixMode(GL_PROJECTION);
+    MatrixStack::mode(MatrixStack::PROJECTION);
+    // Set behind the engine's back, as an application's own OpenGL would.
+    GLState::resynchronise();
     EXPECT_TRUE(font->print(10, 10, 0, "x"));
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
@@ -136,7 +140,7 @@ TEST_F(FontTest, PrintKeepsTheStateItFound) {
     EXPECT_EQ(mode, GL_PROJECTION);
     EXPECT_EQ(src, GL_ONE);
     EXPECT_EQ(dst, GL_ZERO);
-    glMatrixMode(GL_MODELVIEW);
+    MatrixStack::mode(MatrixStack::MODELVIEW);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -17,6 +17,7 @@
 #include "core/CRandom.h"
 #include "render/CGraphicsCore.h"
 #include "render/GLState.h"
+#include "render/MatrixStack.h"
 #include "scene3d/CParticleSystem.h"
 #include "scene3d/CRainParticlesystem.h"
 
@@ -76,14 +77,14 @@ protected:
         frame(20);
         CRandom::seed(3030);
         glPushAttrib(GL_ALL_ATTRIB_BITS);
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glLoadIdentity();
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::push();
+        MatrixStack::identity();
         graphicsCore->perspective(60.0, double(kGlTestWidth) / kGlTestHeight, 0.1, 1000.0);
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        glLoadIdentity();
-        glTranslatef(0, 0, -20);
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::push();
+        MatrixStack::identity();
+        MatrixStack::translate(0, 0, -20);
         glUseProgramObjectARB(0);
         glDisable(GL_LIGHTING);
         glDisable(GL_CULL_FACE);
@@ -96,10 +97,10 @@ protected:
     void TearDown() override {
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         glUseProgramObjectARB(0);
-        glMatrixMode(GL_PROJECTION);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        glPopMatrix();
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::pop();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::pop();
         glPopAttrib();
         FixedFrameClock::TearDown();
     }
@@ -180,10 +181,10 @@ TEST_F(Particles3D, EqualSpreadBoundsPlaceRespawnedParticlesExactlyThere) {
 // identity matrices: window position back to object space, colour and
 // texture coordinate per vertex.
 TEST_F(Particles3D, QuadCornersFollowRightAndUpScaledBySize) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    MatrixStack::mode(MatrixStack::PROJECTION);
+    MatrixStack::identity();
+    MatrixStack::mode(MatrixStack::MODELVIEW);
+    MatrixStack::identity();
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
 
