@@ -94,6 +94,7 @@ public:
         int index;
         bool operator==(const Key& o) const { return kind == o.kind && name == o.name && index == o.index; }
     };
+    // A setting's value: up to three integers (a float kept bit for bit).
     struct Value {
         GLint a = 0, b = 0, c = 0;
         bool operator==(const Value& o) const { return a == o.a && b == o.b && c == o.c; }

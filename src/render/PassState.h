@@ -9,6 +9,7 @@
 // compares it with the state OpenGL is in and issues only the differences.
 // A setting left empty is not part of the pass: it stays as it was found.
 struct PassState {
+    // The stencil test and operations of one face, OpenGL's defaults to start with.
     struct StencilFace {
         GLenum func = GL_ALWAYS;
         GLint reference = 0;
@@ -18,10 +19,12 @@ struct PassState {
         GLenum depthPass = GL_KEEP;
         GLuint writeMask = ~0u;
     };
+    // Source and destination factors.
     struct BlendFunc {
         GLenum source;
         GLenum destination;
     };
+    // Depth offset: factor times the slope plus units times the resolution.
     struct PolygonOffset {
         float factor;
         float units;
