@@ -16,7 +16,6 @@
 #include "engine/Engine.h"
 #include "engine/cApp.h"
 #include "input/CEventManager.h"
-#include "platform/GL.h"
 #include "render/CGraphicsCore.h"
 
 namespace {
@@ -43,8 +42,8 @@ public:
     }
 
     void render() override {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glLoadIdentity();
+        graphicsCore->clearBuffers(true, false);
+        graphicsCore->resetModelview();
         engine->update();
         engine->swapBuffers();
     }

@@ -7,7 +7,6 @@
 #include <engine/Engine.h>
 #include <engine/Run.h>
 #include <input/CEventManager.h>
-#include <platform/GL.h>
 #include <render/CGraphicsCore.h>
 #include <scene3d/C3DGameObject.h>
 #include <scene3d/C3DGameObjectManager.h>
@@ -89,11 +88,11 @@ void HelloScene::run() {
 }
 
 void HelloScene::render() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glLoadIdentity();
+    graphicsCore->clearBuffers(true, true);
+    graphicsCore->resetModelview();
     camera->look();
-    glEnable(GL_LIGHTING);
-    glEnable(GL_DEPTH_TEST);
+    graphicsCore->setLighting(true);
+    graphicsCore->setDepthTest(true);
     engine->update();  // sky, 3D objects with their shadows, sparks, then the 2D overlay
     engine->swapBuffers();
 }

@@ -6,7 +6,6 @@
 #include <core/EngineGlobals.h>
 #include <engine/Engine.h>
 #include <input/CEventManager.h>
-#include <platform/GL.h>
 #include <render/CFont.h>
 #include <render/CFontManager.h>
 #include <render/CGraphicsCore.h>
@@ -67,9 +66,9 @@ void HelloGame::run() {
 }
 
 void HelloGame::render() {
-    glEnable(GL_DEPTH_TEST);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
+    graphicsCore->setDepthTest(true);
+    graphicsCore->clearBuffers(true, false);
+    graphicsCore->resetModelview();
     background->draw();
     ship->draw();
     engine->update();  // input, the frame clock, the mouse pointer, 2D objects

@@ -28,13 +28,19 @@ public:
     static void drawBoxOutline(const CVector3& min, const CVector3& max, float red, float green, float blue);
 
     // Written directly by the models and the 3D game object.
+    // Where the model's origin is, in world units ((0, 0, 0) at first).
     CVector3 position;
+    // Scale along the model's own axes ((1, 1, 1) at first).
     CVector3 scale;
     float rotationAngle;         // degrees
+    // The axis the drawing turns about ((0, 1, 0) at first).
     CVector3 rotationAxis;
     matrix4x4f transform;        // scratch
+    // The box in world space, as setBounds carried it.
+    //@{
     CVector3 boundsMin;
     CVector3 boundsMax;
+    //@}
 };
 
 #endif

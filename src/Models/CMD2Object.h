@@ -16,6 +16,7 @@
 // engine's tick source.
 class CMD2Object : public CEntity {
 public:
+    // An empty model; load fills it.
     CMD2Object();
     ~CMD2Object() override;
     CMD2Object(const CMD2Object&) = delete;
@@ -26,28 +27,58 @@ public:
     // Steps to nextFrame once a frame's time has passed; returns the share of
     // the frame time passed (above 1 after a stall).
     float currentTime(int nextFrame);
+    // Draws this frame's pose at the placement, skinned when `textured`;
+    // nothing for an empty model. Call once a frame.
     void draw(bool textured);
+    // Plays animation `index` (wrapped into range) from its first frame;
+    // nothing for a model without animations.
     void setAnimation(int index);
+    // Outlines the world box in 3D (a debug view).
     void drawBoundingBox();
+    // Half the extent of all frames along the model's z axis, for
+    // getHalfHeight; load calls it.
     void computeHalfHeight();
+    // Scales the model along its own x, y and z (1 is the file's size); the
+    // box follows.
     void setScale(float x, float y, float z);
+    // Turns the model by `angle` degrees about its rotationAxis (y, the
+    // vertical, by default; counter-clockwise seen from above); the box follows.
     void setRotation(float angle);
+    // The angle set last, in degrees.
     float getRotation() const;
+    // Places the model: its origin at (x, y, z) world units; the world box follows.
     void setPosition(float x, float y, float z);
+    // Rebuilds the shadow volume from this frame's pose for a light at
+    // `lightPosition` (world units).
     void updateShadowVolume(const CVector3& lightPosition);
+    // Marks the pixels inside the shadow volumes in the stencil buffer, for
+    // the 3D object manager's shadow pass.
     void drawShadowVolumes();
+    // Draws the shadow volumes' triangles as they are, no stencil set-up
+    // (for the shadow volume debug view).
     void drawShadowVolumeGeometry();
+    // Corners drawn per frame: 3 per triangle.
     int64_t getVertexCount() const;
+    // The position set last (world units).
     CVector3 getPosition() const;
+    // The model's box in world space (its corners carried by the placement);
+    // the visibility tests use it.
+    //@{
     CVector3 getBoundsMin() const;
     CVector3 getBoundsMax() const;
+    //@}
+    // Animation frames per second (5 by default); must be above 0.
     void setAnimationSpeed(float fps);
 
     // The pose of this frame: the animation clock is read once per frame, so
     // the drawing, the shadow map's depth pass and the shadow volume agree.
     struct Pose {
+        // Frame indices blended from and to.
+        //@{
         int from = 0;
         int to = 0;
+        //@}
+        // How far into the blend, 0 (all `from`) to 1 (all `to`).
         float t = 0;
     };
     // Frame `from` blended into frame `to` at t; draws and shadows use it.
@@ -56,11 +87,17 @@ public:
     const t3DObject& getShadowMesh() const { return shadowMesh; }
     // The frame drawn after the current one in the current animation.
     int nextFrame() const;
+    // Index of the frame the pose blends from.
     int getCurrentFrame() const { return currentFrame; }
+    // Index of the animation playing.
     int getCurrentAnimation() const { return currentAnimation; }
+    // See computeHalfHeight.
     float getHalfHeight() const { return halfHeight; }
+    // Milliseconds per animation frame (1000 / the animation speed).
     float getFrameDuration() const { return frameDuration; }
+    // The loaded data.
     const tMD2Model& getModel() const { return model; }
+    // OpenGL texture of the skin; 0 without one.
     GLuint getTexture() const { return texture; }
 
 private:

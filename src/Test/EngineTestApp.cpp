@@ -147,12 +147,12 @@ void EngineTestApp::run() {
 }
 
 void EngineTestApp::render() {
-    glEnable(GL_DEPTH_TEST);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glLoadIdentity();
+    graphicsCore->setDepthTest(true);
+    graphicsCore->clearBuffers(true, true);
+    graphicsCore->resetModelview();
     camera->look();
-    glEnable(GL_LIGHTING);
-    glEnable(GL_DEPTH_TEST);
+    graphicsCore->setLighting(true);
+    graphicsCore->setDepthTest(true);
     engine->update();
 
     vertexText = utils->format("Number of vertices: %d", static_cast<int>(gameObjectManager3D->getVertexTotal()));

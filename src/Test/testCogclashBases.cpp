@@ -3,10 +3,10 @@
 #include "AppCommon/DemoSetup.h"
 #include "core/CLogger.h"
 #include "engine/Engine.h"
+#include "render/CGraphicsCore.h"
 #include "render/CTexture.h"
 #include "scene2d/CGameObject.h"
 #include "scene2d/CParallaxScroll.h"
-#include "platform/GL.h"
 #include "core/EngineGlobals.h"
 
 testCogclashBases::testCogclashBases() = default;
@@ -36,9 +36,9 @@ void testCogclashBases::run() {
 }
 
 void testCogclashBases::render() {
-    glEnable(GL_DEPTH_TEST);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
+    graphicsCore->setDepthTest(true);
+    graphicsCore->clearBuffers(true, false);
+    graphicsCore->resetModelview();
     scroller->draw();
     engine->update();
     DemoSetup::printScrollTexts("Parallax Scroll Demo");

@@ -60,9 +60,9 @@ void testGui::reportGuiEvents() {
 }
 
 void testGui::render() {
-    glEnable(GL_DEPTH_TEST);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
+    graphicsCore->setDepthTest(true);
+    graphicsCore->clearBuffers(true, false);
+    graphicsCore->resetModelview();
     engine->update();
     sample.handleMainMenu();
     if (CFont* font = fontManager->getFont(1))

@@ -6,6 +6,7 @@
 #include "core/CLogger.h"
 #include "engine/Engine.h"
 #include "GUI/CPictureFade.h"
+#include "render/CGraphicsCore.h"
 #include "render/CTexture.h"
 #include "scene2d/CCamera2D.h"
 #include "scene2d/CCameraManager.h"
@@ -51,9 +52,9 @@ void testParallax::run() {
 }
 
 void testParallax::render() {
-    glEnable(GL_DEPTH_TEST);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
+    graphicsCore->setDepthTest(true);
+    graphicsCore->clearBuffers(true, false);
+    graphicsCore->resetModelview();
     scroller->draw();
     if (!fade->isFadedOut()) {
         std::printf("...fadeout\n");

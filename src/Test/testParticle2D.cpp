@@ -3,6 +3,7 @@
 #include "AppCommon/DemoSetup.h"
 #include "engine/Engine.h"
 #include "input/CEventManager.h"
+#include "render/CGraphicsCore.h"
 #include "render/CFont.h"
 #include "render/CFontManager.h"
 #include "render/CTexture.h"
@@ -59,9 +60,9 @@ void testParticle2D::run() {
 }
 
 void testParticle2D::render() {
-    glEnable(GL_DEPTH_TEST);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
+    graphicsCore->setDepthTest(true);
+    graphicsCore->clearBuffers(true, false);
+    graphicsCore->resetModelview();
     smoke->update();
     fire->update();
     engine->update();

@@ -130,15 +130,15 @@ void testShadows::run() {
 }
 
 void testShadows::render() {
-    glEnable(GL_DEPTH_TEST);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glLoadIdentity();
+    graphicsCore->setDepthTest(true);
+    graphicsCore->clearBuffers(true, true);
+    graphicsCore->resetModelview();
     camera->look();
     engine->update();
 
     static const char* const names[] = {"", "1: no shadows", "2: stencil shadow volumes", "3: shadow map"};
     graphicsCore->begin2D();
-    glDisable(GL_CULL_FACE);
+    graphicsCore->setCulling(false);
     if (CFont* font = fontManager->getFont(1)) {
         font->print(440, 5, 0, 1, 0.8f, 0, names[mode]);
         font->print(10, 575, 0, 0.9f, 0.9f, 0.9f, "1/2/3 shadows  SPACE volumes  R rain  arrows light  WASD+mouse");

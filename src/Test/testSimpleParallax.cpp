@@ -56,9 +56,9 @@ void testSimpleParallax::run() {
 }
 
 void testSimpleParallax::render() {
-    glEnable(GL_DEPTH_TEST);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
+    graphicsCore->setDepthTest(true);
+    graphicsCore->clearBuffers(true, false);
+    graphicsCore->resetModelview();
     scroller->draw();
     engine->update();
     DemoSetup::printScrollTexts("Parallax Scroll Demo");

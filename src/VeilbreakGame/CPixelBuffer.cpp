@@ -7,7 +7,8 @@
 
 #include "VeilbreakGame/CLine.h"
 #include "VeilbreakGame/CLineHead.h"
-#include "platform/GL.h"
+#include "render/CGraphicsCore.h"
+#include "core/EngineGlobals.h"
 #include "Basic/CVector2.h"
 #include "render/GLState.h"
 
@@ -83,8 +84,7 @@ void CPixelBuffer::draw() {
     state.pixelStore(GL_UNPACK_ROW_LENGTH, 0);
     state.pixelStore(GL_UNPACK_SKIP_ROWS, 0);
     state.pixelStore(GL_UNPACK_SKIP_PIXELS, 0);
-    glDrawPixels(static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGB, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    if (graphicsCore) graphicsCore->drawPixels(static_cast<int>(width), static_cast<int>(height), pixels.data());
 }
 
 void CPixelBuffer::fillHorizontal(const CLine& line, const CLineHead& head) {

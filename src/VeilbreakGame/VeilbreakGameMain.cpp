@@ -32,11 +32,11 @@ void VeilbreakGameMain::run() {
 }
 
 void VeilbreakGameMain::render() {
-    glClear(GL_COLOR_BUFFER_BIT);
-    glLoadIdentity();
+    graphicsCore->clearBuffers(false, false);
+    graphicsCore->resetModelview();
     engine->update();
     // The board's bottom row starts here; its rows go up the screen.
-    glRasterPos2i(50, 700);
+    graphicsCore->setRasterPosition(50, 700);
     gameManager->draw();
     DemoSetup::finishFrame(*logo);
 }

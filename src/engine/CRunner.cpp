@@ -21,11 +21,11 @@
 #include "image/ResourcePath.h"
 #include "input/CEventManager.h"
 #include "input/CInputRecording.h"
+#include "render/CGraphicsCore.h"
 #include "core/CConsole.h"
 #include "core/CFileWatcher.h"
 #include "core/CRandom.h"
 #include "core/CTickSource.h"
-#include "platform/GL.h"
 #include "platform/SDL.h"
 #include "core/EngineGlobals.h"
 
@@ -153,10 +153,7 @@ void captureBackBuffer() {
     if (!screen) return;
     lastWidth = screen->w;
     lastHeight = screen->h;
-    lastFrame.resize(static_cast<size_t>(lastWidth) * lastHeight * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, lastWidth, lastHeight, GL_RGB, GL_UNSIGNED_BYTE, lastFrame.data());
+    if (graphicsCore) graphicsCore->readBackBuffer(lastWidth, lastHeight, lastFrame);
 }
 
 std::vector<uint8_t> upright(const std::vector<uint8_t>& bottomUp, int width, int height) {

@@ -6,26 +6,43 @@
 #include <vector>
 
 // What a model file holds, as the inspector reports it. Counts are sums over
-// the objects as the loader fills them; error is empty when the file loaded.
+// the objects as the loader fills them (for an animated model, whose objects
+// are its frames: the counts of one frame); error is empty when the file
+// loaded.
 struct ModelSummary {
     // A named run of frames, start and end as the grouping sets them.
     struct Animation {
+        // The frame names' common part, e.g. "run".
         std::string name;
+        // First frame's index.
         int32_t start = 0;
+        // Index of the first frame after the run (for the last run, of its
+        // last frame).
         int32_t end = 0;
     };
+    // Mesh objects (for MD2: frames) and materials.
+    //@{
     int64_t objects = 0;
     int64_t materials = 0;
+    //@}
+    // Vertex, triangle and texture-coordinate counts.
+    //@{
     int64_t vertices = 0;
     int64_t faces = 0;
     int64_t texcoords = 0;
+    //@}
     bool hasBounds = false;              // the model has vertices
+    // Axis-aligned box (x, y, z) around the vertices, in the model's units;
+    // valid when hasBounds.
+    //@{
     float boundsMin[3] = {0, 0, 0};
     float boundsMax[3] = {0, 0, 0};
+    //@}
     bool animated = false;               // frames and animations are filled
     int64_t frames = 0;                  // animated formats only
     std::vector<Animation> animations;   // animated formats only
     std::vector<std::string> textures;   // texture file names, in order
+    // Why the file was refused, as the loader words it; empty when it loaded.
     std::string error;
 };
 

@@ -170,7 +170,7 @@ std::vector<uint32_t> Batcher::quadTriangles(size_t vertices) {
     indices.reserve(quads * 6);
     for (size_t q = 0; q < quads; ++q) {
         const uint32_t b = static_cast<uint32_t>(q * 4);
-        for (uint32_t i : {0u, 1u, 3u, 1u, 2u, 3u}) indices.push_back(b + i);
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(b + i);
     }
     return indices;
 }

@@ -126,6 +126,32 @@ void CGraphicsCore::setClearColor(float red, float green, float blue, float alph
     glClearColor(red, green, blue, alpha);
 }
 
+void CGraphicsCore::clearBuffers(bool depth, bool stencil) {
+    GLbitfield buffers = GL_COLOR_BUFFER_BIT;
+    if (depth) buffers |= GL_DEPTH_BUFFER_BIT;
+    if (stencil) buffers |= GL_STENCIL_BUFFER_BIT;
+    glClear(buffers);
+}
+
+void CGraphicsCore::setDepthTest(bool on) { GLState(GLState::KEEP).setEnabled(GL_DEPTH_TEST, on); }
+
+void CGraphicsCore::setLighting(bool on) { GLState(GLState::KEEP).setEnabled(GL_LIGHTING, on); }
+
+void CGraphicsCore::setCulling(bool on) { GLState(GLState::KEEP).setEnabled(GL_CULL_FACE, on); }
+
+void CGraphicsCore::setRasterPosition(int x, int y) { glRasterPos2i(x, y); }
+
+void CGraphicsCore::drawPixels(int w, int h, const uint8_t* rgb) {
+    glDrawPixels(w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+}
+
+void CGraphicsCore::readBackBuffer(int w, int h, std::vector<uint8_t>& rgb) {
+    rgb.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    GLState(GLState::KEEP).pixelStore(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+}
+
 void CGraphicsCore::perspective(double fovy, double aspect, double zNear, double zFar) {
     const double top = std::tan(fovy * M_PI / 360.0) * zNear;
     const double right = top * aspect;

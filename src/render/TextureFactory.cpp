@@ -11,9 +11,9 @@ namespace {
 // and GUI art are drawn pixel for pixel; older drivers get GLU's
 // power-of-two rescale.
 void upload(GLint internalFormat, int width, int height, GLenum format, const void* pixels, bool mipmaps) {
-    // Tightly packed rows; the alignment comes back as it was.
-    GLState packed;
-    packed.pixelStore(GL_UNPACK_ALIGNMENT, 1);
+    // Rows are tightly packed; the caller's alignment comes back after.
+    GLState state;
+    state.pixelStore(GL_UNPACK_ALIGNMENT, 1);
     if (!mipmaps) {
         glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     } else if (GLEW_ARB_texture_non_power_of_two && glGenerateMipmapEXT) {

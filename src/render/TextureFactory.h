@@ -8,10 +8,18 @@ struct DecodedImage;
 // How a texture is made from a decoded picture. The defaults are OpenGL's own
 // for a new texture, so a site names only what it changes.
 struct TextureParams {
+    // Minification and magnification filters (GL_LINEAR, GL_NEAREST, or a
+    // mipmap filter for minification).
+    //@{
     GLint minFilter = GL_LINEAR;
     GLint magFilter = GL_LINEAR;
+    //@}
+    // Wrapping along s and t: GL_REPEAT, or GL_CLAMP_TO_EDGE for pictures
+    // drawn side by side.
+    //@{
     GLint wrapS = GL_REPEAT;
     GLint wrapT = GL_REPEAT;
+    //@}
     // All mipmap levels, or level 0 only.
     bool mipmaps = false;
     // The driver's maximum anisotropy, when the graphics core has it enabled.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "render/Batcher.h"
 #include "render/CGraphicsCore.h"
 #include "render/GLState.h"
 
@@ -39,12 +40,12 @@ void CBoundingBox2D::draw(const CVector2& at) {
     state.useProgram(0);
     setWireframe(state, true);
     state.disable(GL_TEXTURE_2D);
-    glColor4f(1, 0, 0, 1);
-    glBegin(GL_QUADS);
-    glVertex3f(at.x, at.y + height, 0);
-    glVertex3f(at.x + width, at.y + height, 0);
-    glVertex3f(at.x + width, at.y, 0);
-    glVertex3f(at.x, at.y, 0);
-    glEnd();
+    Batcher::color(1, 0, 0, 1);
+    Batcher::begin(Batcher::QUADS);
+    Batcher::vertex(at.x, at.y + height, 0);
+    Batcher::vertex(at.x + width, at.y + height, 0);
+    Batcher::vertex(at.x + width, at.y, 0);
+    Batcher::vertex(at.x, at.y, 0);
+    Batcher::end();
     setWireframe(state, wasWireframe);
 }

@@ -1,7 +1,7 @@
 #include "scene2d/CCameraManager.h"
 
 #include "scene2d/CCamera2D.h"
-#include "platform/GL.h"
+#include "render/MatrixStack.h"
 #include "core/EngineGlobals.h"
 
 CCameraManager::CCameraManager() : currentCamera(0) {}
@@ -29,7 +29,7 @@ CVector2& CCameraManager::detached() {
 void CCameraManager::applyCamera() {
     if (CCamera2D* camera = active()) {
         const CVector2& p = camera->getPosition();
-        glTranslatef(p.x, p.y, 0);
+        MatrixStack::translate(p.x, p.y, 0);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "render/MatrixStack.h"
 #include "GlTestSupport.h"
 #include "SpriteTestFiles.h"
 #include "render/CGraphicsCore.h"
@@ -23,10 +24,10 @@ protected:
     }
     void TearDown() override {
         graphicsCore->end2D();
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::identity();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::identity();
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_TEXTURE_2D);
         glDisable(GL_BLEND);
@@ -35,7 +36,7 @@ protected:
     // The engine's 2D order: fresh modelview, camera, then the objects.
     void drawFrame() {
         clearFrame();
-        glLoadIdentity();
+        MatrixStack::identity();
         cameras.applyCamera();
         objects.updateAndDraw();
     }

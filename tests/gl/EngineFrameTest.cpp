@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "render/MatrixStack.h"
 #include "GUI/CWindow.h"
 #include "GUI/CWindowManager.h"
 #include "GlTestSupport.h"
@@ -87,7 +88,7 @@ TEST(EngineFrameTest, GameObjectsOverOrUnderTheGuiWithOrWithoutOutlines) {
     gameObjectManager2D->addObject(box);
     auto frameAt = [](int x, int y) {
         clearFrame();
-        glLoadIdentity();
+        MatrixStack::identity();
         engine->update();
         graphicsCore->end2D();
         return readPixel(x, y);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "render/MatrixStack.h"
 #include "GlTestSupport.h"
 #include "render/CShader.h"
 #include "render/CShaderManager.h"

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "render/MatrixStack.h"
 #include "GlTestSupport.h"
 #include "SpriteTestFiles.h"
 #include "render/CGraphicsCore.h"
@@ -26,16 +27,16 @@ protected:
     void SetUp() override {
         clearFrame();
         graphicsCore->begin2D();
-        glLoadIdentity();
+        MatrixStack::identity();
         glDisable(GL_SCISSOR_TEST);
     }
     void TearDown() override {
         graphicsCore->setWireframe(false);
         graphicsCore->end2D();
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::identity();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::identity();
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_TEXTURE_2D);
         glDisable(GL_BLEND);

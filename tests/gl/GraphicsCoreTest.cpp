@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "render/MatrixStack.h"
 #include "GlTestSupport.h"
 #include "render/CGraphicsCore.h"
 
@@ -11,25 +12,25 @@ class GraphicsCoreTest : public testing::Test {
 protected:
     void SetUp() override {
         clearFrame();
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::identity();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::identity();
         glDisable(GL_LIGHTING);
         glDisable(GL_BLEND);
     }
     void TearDown() override {
         glViewport(0, 0, kGlTestWidth, kGlTestHeight);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::identity();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::identity();
     }
 };
 
 TEST_F(GraphicsCoreTest, Begin2DMapsPixelsFromTheTopLeftCorner) {
     graphicsCore->begin2D();
-    glLoadIdentity();
+    MatrixStack::identity();
     glDisable(GL_SCISSOR_TEST);
     // A 10 x 10 square at the top-left corner and one at the bottom-right.
     fillQuad(0, 0, 10, 10, 1, 0, 0);

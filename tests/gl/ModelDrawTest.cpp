@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "render/MatrixStack.h"
 #include "GlTestSupport.h"
 #include "Models/CObj.h"
 #include "Models/CTObject.h"
@@ -19,24 +20,24 @@ class ModelScope {
 public:
     explicit ModelScope(float eyeY, float eyeZ) {
         glPushAttrib(GL_ALL_ATTRIB_BITS);
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glLoadIdentity();
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::push();
+        MatrixStack::identity();
         graphicsCore->perspective(60.0, double(kGlTestWidth) / kGlTestHeight, 0.1, 1000.0);
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        glLoadIdentity();
-        gluLookAt(0, eyeY, eyeZ, 0, eyeZ == 0 ? 0 : eyeY, 0, 0, eyeZ == 0 ? 0 : 1, eyeZ == 0 ? -1 : 0);
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::push();
+        MatrixStack::identity();
+        MatrixStack::lookAt(0, eyeY, eyeZ, 0, eyeZ == 0 ? 0 : eyeY, 0, 0, eyeZ == 0 ? 0 : 1, eyeZ == 0 ? -1 : 0);
         clearFrame();
         glDisable(GL_LIGHTING);
         glEnable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
     }
     ~ModelScope() {
-        glMatrixMode(GL_PROJECTION);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        glPopMatrix();
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::pop();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::pop();
         glPopAttrib();
     }
 };

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "render/MatrixStack.h"
 #include "GlTestSupport.h"
 #include "Models/C3DSObject.h"
 #include "Models/CMD2Object.h"
@@ -21,22 +22,22 @@ class ModelScope {
 public:
     ModelScope() {
         glPushAttrib(GL_ALL_ATTRIB_BITS);
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glLoadIdentity();
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::push();
+        MatrixStack::identity();
         graphicsCore->perspective(60.0, double(kGlTestWidth) / kGlTestHeight, 0.1, 3000.0);
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        glLoadIdentity();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::push();
+        MatrixStack::identity();
         glDisable(GL_LIGHTING);
         glEnable(GL_DEPTH_TEST);
         clearFrame();
     }
     ~ModelScope() {
-        glMatrixMode(GL_PROJECTION);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        glPopMatrix();
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::pop();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::pop();
         glPopAttrib();
         glBindTexture(GL_TEXTURE_2D, 0);
     }
@@ -61,21 +62,21 @@ TEST(ModelFiles, KnightDrawsWithItsTextureAndCulling) {
     EXPECT_EQ(model.objects[0].drawCount, 3 * model.objects[0].faceCount);
     {
         ModelScope scope;
-        gluLookAt(0, 12, 50, 0, 12, 0, 0, 1, 0);
+        MatrixStack::lookAt(0, 12, 50, 0, 12, 0, 0, 1, 0);
         knight.draw();
         EXPECT_TRUE(lit(readPixel(kGlTestWidth / 2, kGlTestHeight / 2))) << "the body is not drawn";
         EXPECT_FALSE(lit(readPixel(10, 10)));
     }
     {
         ModelScope scope;
-        gluLookAt(0, 12, 50, 0, 12, 0, 0, 1, 0);
+        MatrixStack::lookAt(0, 12, 50, 0, 12, 0, 0, 1, 0);
         knight.setBoxTest([](const CVector3&, const CVector3&) { return false; });
         knight.draw();
         EXPECT_FALSE(lit(readPixel(kGlTestWidth / 2, kGlTestHeight / 2))) << "a rejected object was drawn";
     }
     {
         ModelScope scope;
-        gluLookAt(0, 12, 50, 0, 12, 0, 0, 1, 0);
+        MatrixStack::lookAt(0, 12, 50, 0, 12, 0, 0, 1, 0);
         knight.drawBuffers(true);
         EXPECT_TRUE(lit(readPixel(kGlTestWidth / 2, kGlTestHeight / 2))) << "the buffers draw nothing";
     }
@@ -100,7 +101,7 @@ TEST(ModelFiles, CreatureDrawsAndAnimatesOnTheTickSource) {
     EXPECT_NE(creature.getTexture(), 0u);
     EXPECT_EQ(creature.getModel().materials[0].textureId, 1);
     ModelScope scope;
-    gluLookAt(40, 16, 0, 0, 16, 0, 0, 1, 0);
+    MatrixStack::lookAt(40, 16, 0, 0, 16, 0, 0, 1, 0);
     creature.setAnimation(1);
     EXPECT_EQ(creature.getCurrentFrame(), 20);
     CTickSource::setTicks(CTickSource::getTicks() + 1000);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "render/MatrixStack.h"
 #include "GlTestSupport.h"
 #include "image/PngWriter.h"
 #include "core/CTickSource.h"
@@ -144,10 +145,10 @@ TEST_F(ParallaxScrollGl, SimpleScrollerCullsAtTheWindowWidth) {
     ASSERT_EQ(graphicsCore->getWidth(), kGlTestWidth);
     // A projection three times the window's width (-640 to 1280) shows what
     // the culling leaves out beyond either edge of the real window.
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-kGlTestWidth, 2 * kGlTestWidth, kGlTestHeight, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
+    MatrixStack::mode(MatrixStack::PROJECTION);
+    MatrixStack::identity();
+    MatrixStack::ortho(-kGlTestWidth, 2 * kGlTestWidth, kGlTestHeight, 0, -1, 1);
+    MatrixStack::mode(MatrixStack::MODELVIEW);
     struct Case {
         int layer;
         float x;

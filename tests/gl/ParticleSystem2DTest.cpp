@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "render/MatrixStack.h"
 #include "GlTestSupport.h"
 #include "core/CRandom.h"
 #include "core/CTickSource.h"
@@ -64,11 +65,11 @@ protected:
         CRandom::seed(2024);
         clearFrame();
         // end2D pops the modelview matrix as well as the projection.
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::push();
         graphicsCore->begin2D();
         glDisable(GL_SCISSOR_TEST);
-        glLoadIdentity();
+        MatrixStack::identity();
         // Errors left by earlier tests are not ours to report.
         while (glGetError() != GL_NO_ERROR) {
         }

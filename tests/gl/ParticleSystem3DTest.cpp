@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "render/MatrixStack.h"
 #include "../unit/FixedFrameClock.h"
 #include "GlTestSupport.h"
 #include "core/CRandom.h"

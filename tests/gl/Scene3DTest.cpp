@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,7 +56,7 @@ TEST(Camera3D, InverseViewUndoesTheModelview) {
     camera->computeInverseView();
     float m[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, m);
-    glMultMatrixf(camera->getInverseView());
+    MatrixStack::multiply(camera->getInverseView());
     float product[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, product);
     const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "render/MatrixStack.h"
 #include "GlTestSupport.h"
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
@@ -59,11 +60,11 @@ TEST(Shaders, ProgramsDeclareTheUniformsTheEngineSets) {
 
 TEST(Shaders, SimpleTextureMultipliesTheTexelByColors) {
     clearFrame();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, kGlTestWidth, kGlTestHeight, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    MatrixStack::mode(MatrixStack::PROJECTION);
+    MatrixStack::identity();
+    MatrixStack::ortho(0, kGlTestWidth, kGlTestHeight, 0, -1, 1);
+    MatrixStack::mode(MatrixStack::MODELVIEW);
+    MatrixStack::identity();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     const unsigned char white[4] = {255, 255, 255, 255};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "render/MatrixStack.h"
 #include "../unit/FixedFrameClock.h"
 #include "GlTestSupport.h"
 #include "render/CGraphicsCore.h"
@@ -23,13 +24,13 @@ protected:
         FixedFrameClock::SetUp();
         frame(20);
         glPushAttrib(GL_ALL_ATTRIB_BITS);
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glLoadIdentity();
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::push();
+        MatrixStack::identity();
         graphicsCore->perspective(60.0, double(kGlTestWidth) / kGlTestHeight, 0.1, 3000.0);
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        glLoadIdentity();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::push();
+        MatrixStack::identity();
         glUseProgramObjectARB(0);
         glDisable(GL_LIGHTING);
         glDisable(GL_CULL_FACE);
@@ -40,10 +41,10 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-        glMatrixMode(GL_PROJECTION);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        glPopMatrix();
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::pop();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::pop();
         glPopAttrib();
         FixedFrameClock::TearDown();
     }
@@ -201,7 +202,7 @@ TEST_F(SkyDome, FillsTheViewFromInsideWithTheCloudTexture) {
     CSkyDome dome;
     dome.generate(15, 15, 1000, clouds());
     dome.setPosition(CVector3(0, -400, 0));
-    glRotatef(-40, 1, 0, 0);
+    MatrixStack::rotate(-40, 1, 0, 0);
     dome.draw();
     const FrameColour c = frameColour();
     EXPECT_GT(c.darkest, 0) << "a pixel kept the clear colour";
@@ -222,7 +223,7 @@ TEST_F(SkyDome, AMissingTextureStillDrawsTheDomeUntextured) {
     EXPECT_NE(out.find("Failed to load the image: Data/SkyDome/no-such-clouds.png\n"), std::string::npos) << out;
     EXPECT_EQ(dome.getTexture(), 0u);
     EXPECT_EQ(dome.getVertexCount(), 24 * 6 * 4);
-    glRotatef(-60, 1, 0, 0);
+    MatrixStack::rotate(-60, 1, 0, 0);
     dome.draw();
     const auto centre = readPixel(kGlTestWidth / 2, kGlTestHeight / 2);
     EXPECT_EQ(centre[0], 255);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "render/MatrixStack.h"
 #include "GlTestSupport.h"
 #include "SpriteTestFiles.h"
 #include "core/CTickSource.h"
@@ -16,10 +17,10 @@ protected:
         previousStep = CTickSource::getFixedStep();
         CTickSource::setFixedStep(10);
         CTickSource::setTicks(0);
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::push();
         graphicsCore->begin2D();
-        glLoadIdentity();
+        MatrixStack::identity();
         glDisable(GL_SCISSOR_TEST);
         clearFrame();
         base = files.frame("f", 1, 8, 8, {255, 0, 0});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "render/MatrixStack.h"
 #include "GlTestSupport.h"
 #include "VeilbreakGame/CPixelBuffer.h"
 #include "render/CShader.h"
@@ -13,13 +14,13 @@ namespace {
 // texturing, blending and a texture shader may all be on: it must still show
 // its own bytes, and leave that state as it found it.
 TEST(TerritoryBoardDraw, ShowsItsOwnBytesWhateverTheDrawingState) {
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, kGlTestWidth, kGlTestHeight, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    MatrixStack::mode(MatrixStack::PROJECTION);
+    MatrixStack::push();
+    MatrixStack::identity();
+    MatrixStack::ortho(0, kGlTestWidth, kGlTestHeight, 0, -1, 1);
+    MatrixStack::mode(MatrixStack::MODELVIEW);
+    MatrixStack::push();
+    MatrixStack::identity();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     clearFrame();
 
@@ -82,10 +83,10 @@ TEST(TerritoryBoardDraw, ShowsItsOwnBytesWhateverTheDrawingState) {
     glDeleteTextures(1, &texture);
     glColor4f(1, 1, 1, 1);
     glPopAttrib();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    MatrixStack::mode(MatrixStack::PROJECTION);
+    MatrixStack::pop();
+    MatrixStack::mode(MatrixStack::MODELVIEW);
+    MatrixStack::pop();
 }
 
 }

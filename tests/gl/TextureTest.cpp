@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "render/MatrixStack.h"
 #include "GlTestSupport.h"
 #include "SpriteTestFiles.h"
 #include "core/CUtils.h"
@@ -44,10 +45,10 @@ bool near(const std::array<int, 4>& p, int r, int g, int b) {
 class TextureTest : public testing::Test {
 protected:
     void SetUp() override {
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::push();
         graphicsCore->begin2D();
-        glLoadIdentity();
+        MatrixStack::identity();
         glDisable(GL_SCISSOR_TEST);
         clearFrame();
     }
@@ -115,10 +116,10 @@ TEST_F(TextureTest, RotationIsComposedOutsideThePositionTranslation) {
     // A vertex v ends at R(v + position + d) - d, d the half size (2, 2): a
     // quarter turn moves the 4 x 4 quad from [0, 4) to x in [-8, -4), y in
     // [0, 4), and red (top-left) to its top-right corner.
-    glLoadIdentity();
-    glTranslatef(100, 100, 0);
+    MatrixStack::identity();
+    MatrixStack::translate(100, 100, 0);
     texture.draw(0, 0, 1, 90, 1, 1, 1, 1);
-    glLoadIdentity();
+    MatrixStack::identity();
     int lit = 0;
     for (int y = 96; y < 108; ++y)
         for (int x = 88; x < 108; ++x) {
@@ -134,9 +135,9 @@ TEST_F(TextureTest, RotationIsComposedOutsideThePositionTranslation) {
     EXPECT_TRUE(near(readPixel(92, 103), 255, 255, 255));
     // Angle 0 or -0: no rotation at all.
     clearFrame();
-    glTranslatef(100, 100, 0);
+    MatrixStack::translate(100, 100, 0);
     texture.draw(0, 0, 1, -0.0f, 1, 1, 1, 1);
-    glLoadIdentity();
+    MatrixStack::identity();
     EXPECT_TRUE(near(readPixel(100, 100), 255, 0, 0));
 }
 

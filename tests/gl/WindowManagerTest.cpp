@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "render/MatrixStack.h"
 #include "GuiTestSupport.h"
 #include "GUI/CButton.h"
 #include "GUI/CCheckBox.h"
@@ -337,10 +338,10 @@ TEST_F(WindowManagerTest, EngineFrameDrawsRegisteredWindowsAndReportsClicks) {
     const auto background = readPixel(110, 110);
     const auto button = readPixel(135, 145);
     // In 2D mode the frame leaves the projection pushed; take it back off.
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    MatrixStack::mode(MatrixStack::PROJECTION);
+    MatrixStack::pop();
+    MatrixStack::mode(MatrixStack::MODELVIEW);
+    MatrixStack::identity();
     engineWindow.reset();
 
     EXPECT_EQ(clicked, 42);

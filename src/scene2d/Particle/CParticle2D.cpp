@@ -1,7 +1,8 @@
 #include "scene2d/Particle/CParticle2D.h"
 
 #include "core/CUtils.h"
-#include "platform/GL.h"
+#include "render/Batcher.h"
+#include "render/MatrixStack.h"
 #include "core/EngineGlobals.h"
 
 namespace {
@@ -56,27 +57,27 @@ CVector2& CParticle2D::getSize() { return size; }
 void CParticle2D::resetSize() { size.set(initialSize); }
 
 void CParticle2D::drawPoint() {
-    glColor4f(red, green, blue, alpha);
-    glVertex2f(position.x, position.y);
+    Batcher::color(red, green, blue, alpha);
+    Batcher::vertex(position.x, position.y);
 }
 
 void CParticle2D::drawAsPoint() {
-    glBegin(GL_POINTS);
+    Batcher::begin(Batcher::POINTS);
     drawPoint();
-    glEnd();
+    Batcher::end();
 }
 
 void CParticle2D::draw() {
-    glColor4f(red, green, blue, alpha);
-    glPushMatrix();
-    glTranslatef(position.x, position.y, 0.0f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1); glVertex2f(0, size.y);
-    glTexCoord2f(1, 1); glVertex2f(size.x, size.y);
-    glTexCoord2f(1, 0); glVertex2f(size.x, 0);
-    glTexCoord2f(0, 0); glVertex2f(0, 0);
-    glEnd();
-    glPopMatrix();
+    Batcher::color(red, green, blue, alpha);
+    MatrixStack::push();
+    MatrixStack::translate(position.x, position.y, 0.0f);
+    Batcher::begin(Batcher::QUADS);
+    Batcher::texCoord(0, 1); Batcher::vertex(0, size.y);
+    Batcher::texCoord(1, 1); Batcher::vertex(size.x, size.y);
+    Batcher::texCoord(1, 0); Batcher::vertex(size.x, 0);
+    Batcher::texCoord(0, 0); Batcher::vertex(0, 0);
+    Batcher::end();
+    MatrixStack::pop();
 }
 
 void CParticle2D::update(const CVector2& wind, const CVector2& gravity) { update(wind, gravity, frameTime()); }

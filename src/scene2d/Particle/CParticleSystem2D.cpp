@@ -9,7 +9,6 @@
 #include "render/CShaderManager.h"
 #include "render/CTexture.h"
 #include "render/GLState.h"
-#include "platform/GL.h"
 #include "core/EngineGlobals.h"
 
 namespace {
