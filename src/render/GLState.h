@@ -68,13 +68,19 @@ public:
     void pixelStore(GLenum parameter, GLint value);
     // All four channels together.
     void colorMask(bool writes);
+    // glCullFace and glPolygonOffset.
+    //@{
     void cullFace(GLenum mode);
     void polygonOffset(float factor, float units);
+    //@}
     // Which face the stencil setters below change (GL_EXT_stencil_two_side).
     void activeStencilFace(GLenum face);
+    // glStencilFunc, glStencilOp and glStencilMask, on the active face.
+    //@{
     void stencilFunc(GLenum func, GLint reference, GLuint mask);
     void stencilOp(GLenum fail, GLenum depthFail, GLenum depthPass);
     void stencilMask(GLuint mask);
+    //@}
     // Every setting the pass gives, in one go; only differences reach OpenGL.
     void apply(const PassState& pass);
 
@@ -102,16 +108,26 @@ public:
     // What a setting is: its kind, the capability or parameter it names,
     // and the texture unit or stencil face it belongs to.
     struct Key {
+        // The kind of setting (capability, blend function...).
         int kind;
+        // The capability or parameter, 0 where the kind has one only.
         GLenum name;
+        // The texture unit or stencil face (1: back); 0 for the others.
         int index;
+        // Same kind, name and index.
         bool operator==(const Key& o) const { return kind == o.kind && name == o.name && index == o.index; }
     };
     // A setting's value: up to three integers (a float kept bit for bit).
     struct Value {
+        // The integers, in the order of the OpenGL call's arguments.
+        //@{
         GLint a = 0, b = 0, c = 0;
+        //@}
+        // All three equal, or not.
+        //@{
         bool operator==(const Value& o) const { return a == o.a && b == o.b && c == o.c; }
         bool operator!=(const Value& o) const { return !(*this == o); }
+        //@}
     };
 
     // While one lives, the code running may change OpenGL's state itself:
@@ -123,7 +139,9 @@ public:
     // the start, and only the others are read afresh.
     class ForeignCode {
     public:
+        // How the record is put right at the end (see the class comment).
         enum Ending { FORGET, ATTRIBUTES_POPPED };
+        // Starts the foreign code; with ATTRIBUTES_POPPED, before its glPushAttrib.
         explicit ForeignCode(Ending ending = FORGET);
         ~ForeignCode();
         ForeignCode(const ForeignCode&) = delete;

@@ -9,6 +9,7 @@ public:
     static void bindFramebuffer(unsigned int framebuffer);
     // Clears the buffers asked for (under the current write masks).
     static void clear(bool colour, bool depth, bool stencil);
+    // The window-space rectangle drawing is mapped to (glViewport).
     static void setViewport(int x, int y, int width, int height);
 };
 

@@ -32,8 +32,10 @@ public:
     static PassState stencilTwoSided();
     // The same in two passes without two-sided stencil: the back faces
     // (front faces culled) increment, then the front faces decrement.
+    //@{
     static PassState stencilBackFaces();
     static PassState stencilFrontFaces();
+    //@}
     // What the stencil passes leave: colour and depth written again, no
     // stencil test or two-sided stencil, stencil operations keep, no
     // culling (mode back).
