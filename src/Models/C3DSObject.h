@@ -10,7 +10,7 @@
 #include "Models/CEntity.h"
 #include "Models/CShadowVolume.h"
 #include "formats/CLoad3DS.h"
-#include "platform/GL.h"
+#include "render/MeshBuffer.h"
 
 class CShader;
 
@@ -45,13 +45,9 @@ public:
     void setPosition(const CVector3& p);
     // Places the model: its origin at (x, y, z) world units; the world box follows.
     void setPosition(float x, float y, float z);
-    // The position set last (world units).
-    CVector3 getPosition() const;
     // Turns the model by `angle` degrees about its rotationAxis (y, the
     // vertical, by default; counter-clockwise seen from above); the box follows.
     void setRotation(float angle);
-    // The angle set last, in degrees.
-    float getRotation() const;
     // Scales the model along its own x, y and z (1 is the file's size); the
     // box follows.
     void setScale(float x, float y, float z);
@@ -67,12 +63,6 @@ public:
     void drawShadowVolumeGeometry();
     // Corners drawn per frame: 3 per triangle.
     int64_t getVertexCount() const;
-    // The model's box in world space (its corners carried by the placement);
-    // the visibility tests use it.
-    //@{
-    CVector3 getBoundsMin() const;
-    CVector3 getBoundsMax() const;
-    //@}
 
     // The model-wide buffers drawDepth draws; load does not make them.
     void buildModelBuffers();
@@ -82,9 +72,12 @@ public:
     const t3DModel& getModel() const { return model; }
     // OpenGL texture of a material; 0 when it has none or the index is out
     // of range.
-    GLuint getTexture(int material) const { return material >= 0 && material < kMaxTextures ? textures[material] : 0; }
+    uint32_t getTexture(int material) const { return material >= 0 && material < kMaxTextures ? textures[material] : 0; }
     // "Data/WALL.JPG" -> "Data/WALL.tga": the textures ship as TGA files.
     static std::string texturePathFor(const std::string& texturePath, const std::string& fileName);
+
+protected:
+    bool modelBounds(CVector3& min, CVector3& max) const override;
 
 private:
     static constexpr int kMaxTextures = CLoad3DS::kMaxMaterials;
@@ -93,7 +86,9 @@ private:
 
     CLoad3DS loader;
     t3DModel model;
-    GLuint textures[kMaxTextures] = {};
+    uint32_t textures[kMaxTextures] = {};
+    std::vector<MeshBuffer> objectBuffers;   // one per mesh object; names also in the objects' records
+    MeshBuffer modelBuffer;                  // all objects together, for drawDepth
     CShader** shader = nullptr;
     std::vector<CShadowVolume> shadowVolumes;
     BoxTest boxVisible;

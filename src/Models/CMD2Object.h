@@ -9,7 +9,6 @@
 #include "Models/CEntity.h"
 #include "Models/CShadowVolume.h"
 #include "formats/CMD2Loader.h"
-#include "platform/GL.h"
 
 // A keyframe-animated MD2 model with its skin. Drawing blends the current
 // frame of the chosen animation into the next one; frames advance on the
@@ -44,8 +43,6 @@ public:
     // Turns the model by `angle` degrees about its rotationAxis (y, the
     // vertical, by default; counter-clockwise seen from above); the box follows.
     void setRotation(float angle);
-    // The angle set last, in degrees.
-    float getRotation() const;
     // Places the model: its origin at (x, y, z) world units; the world box follows.
     void setPosition(float x, float y, float z);
     // Rebuilds the shadow volume from this frame's pose for a light at
@@ -59,14 +56,6 @@ public:
     void drawShadowVolumeGeometry();
     // Corners drawn per frame: 3 per triangle.
     int64_t getVertexCount() const;
-    // The position set last (world units).
-    CVector3 getPosition() const;
-    // The model's box in world space (its corners carried by the placement);
-    // the visibility tests use it.
-    //@{
-    CVector3 getBoundsMin() const;
-    CVector3 getBoundsMax() const;
-    //@}
     // Animation frames per second (5 by default); must be above 0.
     void setAnimationSpeed(float fps);
 
@@ -98,12 +87,15 @@ public:
     // The loaded data.
     const tMD2Model& getModel() const { return model; }
     // OpenGL texture of the skin; 0 without one.
-    GLuint getTexture() const { return texture; }
+    uint32_t getTexture() const { return texture; }
+
+protected:
+    // The current frame's box.
+    bool modelBounds(CVector3& min, CVector3& max) const override;
 
 private:
     // A frame index that names a frame of the model, else 0.
     int frameIndex(int frame) const;
-    void refreshBounds();
     // Frame 0's faces with the pose's vertices and normals.
     void blend(const Pose& p, t3DObject& out) const;
 
@@ -112,7 +104,7 @@ private:
     int32_t currentAnimation = 0;
     int32_t currentFrame = 0;
     int64_t vertexCount = 0;
-    GLuint texture = 0;
+    uint32_t texture = 0;
     float elapsedTime = 0;
     float lastTime = 0;
     float animationSpeed = 5;

@@ -30,16 +30,12 @@ public:
     void draw(bool textured);
     // Places the model: its origin at (x, y, z) world units; the world box follows.
     void setPosition(float x, float y, float z);
-    // The position set last (world units).
-    CVector3 getPosition() const;
     // Scales the model along its own x, y and z (1 is the file's size); the
     // box follows.
     void setScale(float x, float y, float z);
     // Turns the model by `angle` degrees about its rotationAxis (y, the
     // vertical, by default; counter-clockwise seen from above); the box follows.
     void setRotation(float angle);
-    // The angle set last, in degrees.
-    float getRotation() const;
     // Rebuilds the shadow volumes for a light at `lightPosition` (world
     // units) and the current placement; the 3D object manager calls it when
     // shadows are on.
@@ -54,12 +50,6 @@ public:
     int64_t getVertexCount() const;
     // Outlines the world box in 3D (a debug view).
     void drawBoundingBox();
-    // The model's box in world space (its corners carried by the placement);
-    // the visibility tests use it.
-    //@{
-    CVector3 getBoundsMin() const;
-    CVector3 getBoundsMax() const;
-    //@}
 
     // The mesh taken by setMesh.
     const t3DObject& getMesh() const { return mesh; }
@@ -74,8 +64,10 @@ public:
     // A closed prism with `sides` sides (at least 3).
     static t3DObject makeColumn(float radius, float height, int sides);
 
+protected:
+    bool modelBounds(CVector3& min, CVector3& max) const override;
+
 private:
-    void refreshBounds();
 
     t3DObject mesh;
     std::vector<CVector3> faceNormals;   // for drawing, computed when the mesh is taken

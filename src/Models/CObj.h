@@ -34,13 +34,9 @@ public:
     void drawBoundingBox();
     // Places the model: its origin at (x, y, z) world units; the world box follows.
     void setPosition(float x, float y, float z);
-    // The position set last (world units).
-    CVector3 getPosition() const;
     // Turns the model by `angle` degrees about its rotationAxis (y, the
     // vertical, by default; counter-clockwise seen from above); the box follows.
     void setRotation(float angle);
-    // The angle set last, in degrees.
-    float getRotation() const;
     // Scales the model along its own x, y and z (1 is the file's size); the
     // box follows.
     void setScale(float x, float y, float z);
@@ -56,21 +52,19 @@ public:
     void drawShadowVolumeGeometry();
     // Corners drawn per frame: 3 per triangle.
     int64_t getVertexCount() const;
-    // The model's box in world space (its corners carried by the placement);
-    // the visibility tests use it.
-    //@{
-    CVector3 getBoundsMin() const;
-    CVector3 getBoundsMax() const;
-    //@}
 
     // The loaded data.
     const tObjModel& getModel() const { return model; }
     // OpenGL name of the model's texture; 0 without one.
     uint32_t getTexture() const { return texture; }
 
+protected:
+    bool modelBounds(CVector3& min, CVector3& max) const override;
+
 private:
-    void refreshBounds();
     void releaseGL();
+    // The colour of the object's material; none without a material.
+    const unsigned char* materialColour(const t3DObject& object) const;
 
     CObjLoader loader;
     tObjModel model;

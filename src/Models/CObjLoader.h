@@ -8,8 +8,11 @@
 #include "Basic/CVector3.h"
 #include "formats/ObjParser.h"
 #include "formats/Structures.h"
+#include "render/MeshBuffer.h"
 
-// The loaded model: objects and materials, with the box over all objects.
+// The loaded model: objects and materials, with the box over all objects,
+// and the objects' buffers (one per object; their names are also in the
+// objects' records).
 struct tObjModel {
     // Sizes of objects and materials.
     //@{
@@ -25,6 +28,8 @@ struct tObjModel {
     CVector3 boxMin;
     CVector3 boxMax;
     //@}
+    // One buffer set per object, drawn by drawBuffers.
+    std::vector<MeshBuffer> buffers;
 };
 
 // Reads an OBJ file (the subset ObjParser knows) into a model and makes its

@@ -43,33 +43,27 @@ public:
     // Turns the model by `angle` degrees about its rotationAxis (y, the
     // vertical, by default; counter-clockwise seen from above); the box follows.
     void setRotation(float angle);
-    // The angle set last, in degrees.
-    float getRotation() const;
     // Draws the shadow volumes' triangles as they are, no stencil set-up
     // (for the shadow volume debug view).
     void drawShadowVolumeGeometry();
     // Places the model: its origin at (x, y, z) world units; the world box follows.
     void setPosition(float x, float y, float z);
-    // The position set last (world units).
-    CVector3 getPosition() const;
     // Marks the pixels inside the shadow volumes in the stencil buffer, for
     // the 3D object manager's shadow pass.
     void drawShadowVolumes();
-    // The model's box in world space (its corners carried by the placement);
-    // the visibility tests use it.
-    //@{
-    CVector3 getBoundsMin() const;
-    CVector3 getBoundsMax() const;
-    //@}
     // Corners drawn per frame: 3 per triangle.
     int64_t getVertexCount() const;
 
     // The loaded data.
     const TModel& getModel() const { return model; }
 
+protected:
+    bool modelBounds(CVector3& min, CVector3& max) const override;
+
 private:
-    void refreshBounds();
     void bindFaceTexture(const TFace& face, bool textured);
+    // A vertex with its texture coordinate (when it has one) and colour.
+    static void drawCorner(const TMesh& mesh, int32_t index);
     void drawFaces(const TMesh& mesh, bool textured, bool parallax);
 
     TModel model;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Basic/CVector3.h"
-#include "formats/ModelSummary.h"
 #include "formats/Structures.h"
 
 // A chunk header of a 3DS file and how much of the chunk has been consumed.
@@ -118,7 +117,8 @@ public:
     // The model's center and radius.
     void computeBoundingSphere(t3DModel& model);
 
-    // The per-corner lists the buffers are made of: 3 entries per face.
+    // The per-corner lists the buffers are made of: 3 entries per face
+    // (FaceExpansion, with the 3DS rule of one texture coordinate per vertex).
     // x, y, z (or u, v) per corner; a missing texture coordinate gives 0, 0.
     //@{
     static std::vector<float> expandPositions(const t3DObject& object);
@@ -153,10 +153,5 @@ private:
     std::string progressText;
     std::vector<std::string> warningLines;
 };
-
-// The model as the inspector reports it (objects, materials, counts, the box
-// over all vertices loaded y up, the texture file names); error set for a
-// refused file.
-ModelSummary summarize3DS(const std::string& path);
 
 #endif

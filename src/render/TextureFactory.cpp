@@ -29,10 +29,12 @@ void upload(GLint internalFormat, int width, int height, GLenum format, const vo
 GLuint makeTexture(const DecodedImage& image, const TextureParams& params) {
     GLState state(GLState::KEEP);
     if (params.unpackAlignment != 0) state.pixelStore(GL_UNPACK_ALIGNMENT, params.unpackAlignment);
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    // A new name is bound nowhere, whatever was deleted under it before.
-    GLState::textureDeleted(id);
+    GLuint id = params.name;
+    if (id == 0) {
+        glGenTextures(1, &id);
+        // A new name is bound nowhere, whatever was deleted under it before.
+        GLState::textureDeleted(id);
+    }
     state.bindTexture2D(id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, params.wrapS);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, params.wrapT);

@@ -100,14 +100,6 @@ void cullBackFaces(bool cull) {
     if (cull) faces.cullMode = GL_BACK;
     GLState(GLState::KEEP).apply(faces);
 }
-
-// The model classes still change OpenGL's texture state themselves: the
-// state record is read afresh after them.
-template <typename F>
-void drawModel(F draw) {
-    const GLState::ForeignCode model;
-    draw();
-}
 }  // namespace
 
 void C3DGameObject::draw(bool textured) {
@@ -115,27 +107,27 @@ void C3DGameObject::draw(bool textured) {
     case KIND_XML:
         if (!xmlModel) return;
         cullBackFaces(false);
-        drawModel([&] { xmlModel->draw(textured); });
+        xmlModel->draw(textured);
         return;
     case KIND_OBJ:
         if (!objModel) return;
         cullBackFaces(true);
-        drawModel([&] { objModel->draw(textured); });
+        objModel->draw(textured);
         return;
     case KIND_MESH:
         if (!meshModel) return;
         cullBackFaces(true);
-        drawModel([&] { meshModel->draw(textured); });
+        meshModel->draw(textured);
         return;
     case KIND_MD2:
         if (!md2Model) return;
         cullBackFaces(false);
-        drawModel([&] { md2Model->draw(textured); });
+        md2Model->draw(textured);
         return;
     case KIND_3DS:
         if (!model3ds) return;
         cullBackFaces(true);
-        drawModel([&] { model3ds->draw(); });  // the 3DS model draws without the flag
+        model3ds->draw();  // the 3DS model draws without the flag
         return;
     default:
         return;
@@ -158,7 +150,7 @@ void C3DGameObject::setEnabled(bool on) { enabled = on; }
 bool C3DGameObject::isEnabled() const { return enabled; }
 
 void C3DGameObject::drawShadowVolumeGeometry() {
-    drawModel([this] { forward([](auto& model) { model.drawShadowVolumeGeometry(); }); });
+    forward([](auto& model) { model.drawShadowVolumeGeometry(); });
 }
 
 void C3DGameObject::setScale(float x, float y, float z) {
@@ -183,7 +175,7 @@ void C3DGameObject::updateShadowVolume() {
 }
 
 void C3DGameObject::drawShadowVolumes() {
-    drawModel([this] { forward([](auto& model) { model.drawShadowVolumes(); }); });
+    forward([](auto& model) { model.drawShadowVolumes(); });
 }
 
 void C3DGameObject::setShadowDirty(bool dirty) { shadowDirty = dirty; }
@@ -194,7 +186,7 @@ int64_t C3DGameObject::getVertexCount() const {
 }
 
 void C3DGameObject::drawBoundingBox() {
-    drawModel([this] { forward([](auto& model) { model.drawBoundingBox(); }); });
+    forward([](auto& model) { model.drawBoundingBox(); });
 }
 
 CVector3 C3DGameObject::getBoundsMin() const {

@@ -5,7 +5,6 @@
 #include "core/CUtils.h"
 #include "core/EngineGlobals.h"
 #include "platform/SDL.h"
-#include "render/ArrayBuffer.h"
 #include "render/Batcher.h"
 #include "render/GLState.h"
 #include "render/MatrixStack.h"
@@ -17,9 +16,7 @@ CSkyDome::CSkyDome()
       angle(0.0f),
       position(0, 0, 0),
       rotationSpeed(1.0f),
-      texture(0),
-      vertexBuffer(0),
-      texCoordBuffer(0) {}
+      texture(0) {}
 
 CSkyDome::~CSkyDome() { release(); }
 
@@ -63,8 +60,7 @@ void CSkyDome::generate(float dTheta, float dPhi, float radius, const std::strin
     }
 
     texture = utils ? utils->loadTexture(textureFile) : 0;
-    vertexBuffer = ArrayBuffer::make(vertices);
-    texCoordBuffer = ArrayBuffer::make(texCoords);
+    mesh.make(vertices, {}, texCoords);
 }
 
 void CSkyDome::normalizeVertex(float* v) {
@@ -97,19 +93,14 @@ void CSkyDome::draw() {
     // The generated pole is +z; the sky's zenith is +y.
     MatrixStack::rotate(270.0f, 1.0f, 0.0f, 0.0f);
     // Without buffer objects the arrays are read from memory instead.
-    ArrayBuffer::drawTexturedStrip(vertexBuffer, vertices.data(), texCoordBuffer, texCoords.data(), vertexCount);
+    mesh.draw(MeshBuffer::TRIANGLE_STRIP, false, true);
     MatrixStack::pop();
 }
 
 void CSkyDome::release() {
     // Names only mean something while the window's context exists.
-    if (SDL_GetVideoSurface()) {
-        ArrayBuffer::release(vertexBuffer);
-        ArrayBuffer::release(texCoordBuffer);
-        deleteTexture(texture);
-    }
-    vertexBuffer = 0;
-    texCoordBuffer = 0;
+    if (SDL_GetVideoSurface()) deleteTexture(texture);
+    mesh.release();
     texture = 0;
     std::vector<float>().swap(vertices);
     std::vector<float>().swap(texCoords);
