@@ -5,25 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/GL.h"
 #include "Basic/CVector2.h"
 #include "Basic/CVector3.h"
+#include "core/ImageData.h"
 
-// Pixels of a BMP read through SDL: 3 bytes per pixel, rows bottom-up.
-struct ImageData {
-    // 3 once loaded; 0 when the file could not be read.
-    int channels = 0;
-    // Size in pixels; 0 x 0 when the file could not be read.
-    //@{
-    int width = 0;
-    int height = 0;
-    //@}
-    // width * height * 3 bytes, R, G, B, bottom row first; empty on failure.
-    std::vector<unsigned char> data;
-};
+class CGraphicsServices;
 
 // The engine's toolbox: frame clock, text conversions, image-to-texture
-// loading, tangent space and a few debug drawings.
+// loading, tangent space and a few debug drawings. The textures and the
+// drawings are the renderer's (render/UtilsGraphics, render/DebugDrawing),
+// reached through the services the engine installs; tangent space is
+// Basic/TangentSpace.
 class CUtils {
 public:
     // The engine makes one (the global utils); games use that one.
@@ -67,19 +59,23 @@ public:
     // face its own colour (colour left white after); drawGrid a 60 x 60
     // grey grid of unit squares on the plane y = position.y, centred on it;
     // drawAxes 10-unit lines from the origin, x red, y green, z blue. The
-    // grid and the axes leave their last colour set.
+    // grid and the axes leave their last colour set. Nothing is drawn until
+    // graphics services are installed (the engine installs the renderer's).
     //@{
     void drawCube(const CVector3& position);
     void drawGrid(const CVector3& position);
     void drawAxes();
     //@}
     // Loads an image file (BMP, PCX, PNG, TGA, JPEG...) into a new mipmapped
-    // OpenGL texture and returns its name; the caller owns it
+    // OpenGL texture and returns its name (a GLuint); the caller owns it
     // (glDeleteTextures). 0 when it cannot be read, the reason printed on
-    // the console. Needs the window (Engine::setVideoMode).
-    GLuint loadTexture(const std::string& path);
+    // the console, or before the engine installed the renderer's graphics
+    // services. Needs the window (Engine::setVideoMode). Under hot reload
+    // (--watch) the texture is loaded again in place, under the same name,
+    // when its file changes.
+    unsigned int loadTexture(const std::string& path);
     // The same for a BMP file read through SDL; 0 when it cannot be read.
-    GLuint loadBMPTexture(const std::string& path);
+    unsigned int loadBMPTexture(const std::string& path);
     // A BMP file's pixels through SDL; empty, with "Failed loading PATH"
     // printed, when it cannot be read.
     ImageData loadBMPImage(const std::string& path);
@@ -95,6 +91,8 @@ public:
 
     // Puts the shared frame clock back to its start state (tests, replays).
     static void resetFrameClock();
+    // What the texture and drawing operations forward to; nullptr removes it.
+    static void setGraphicsServices(CGraphicsServices* services);
 
 private:
     int fps;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Basic/CVector3.h"
-#include "formats/ModelSummary.h"
 #include "formats/Structures.h"
 
 // An MD2 model as loaded: one object per frame (frame 0 alone carries the
@@ -102,10 +101,5 @@ private:
     std::string errorText;
     std::string progressText;
 };
-
-// The model as the inspector reports it: one object per frame, frame 0's
-// vertices and box, the triangle count, frames and animations; the file's
-// first skin name as its texture. error set for a refused file.
-ModelSummary summarizeMD2(const std::string& path);
 
 #endif

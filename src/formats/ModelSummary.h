@@ -46,4 +46,23 @@ struct ModelSummary {
     std::string error;
 };
 
+// The summaries of the four model readers; each loads no texture and sets
+// error (and nothing else) for a refused file.
+
+// Objects, materials, counts, the box over all vertices loaded y up, the
+// texture file names.
+ModelSummary summarize3DS(const std::string& path);
+
+// One object per frame, frame 0's vertices and box, the triangle count,
+// frames and animations; the skin names the file lists as its textures.
+ModelSummary summarizeMD2(const std::string& path);
+
+// Objects and counts as the OBJ reader fills them, the box over all vertices.
+ModelSummary summarizeObj(const std::string& path);
+
+// Meshes as objects, materials, the vertices that carry a first texture
+// coordinate, the box over all vertices, the texture file names the model
+// asks for.
+ModelSummary summarizeXml(const std::string& path);
+
 #endif

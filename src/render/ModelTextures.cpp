@@ -1,23 +1,20 @@
 #include "render/ModelTextures.h"
 
-#include "core/CUtils.h"
-#include "core/EngineGlobals.h"
 #include "render/GLState.h"
 #include "render/TextureFactory.h"
+#include "render/UtilsGraphics.h"
 
-uint32_t ModelTextures::load(const std::string& path) {
-    // The utilities' loader keeps no state of its own.
-    CUtils loader;
-    return (utils ? *utils : loader).loadTexture(path);
-}
+uint32_t ModelTextures::load(const std::string& path) { return UtilsGraphics::instance().loadTexture(path); }
 
 void ModelTextures::release(uint32_t& texture) {
-    if (texture != 0) glDeleteTextures(1, &texture);
+    // Through the loader, so that hot reload forgets the name before
+    // OpenGL hands it to another texture.
+    if (texture != 0) UtilsGraphics::instance().release(texture);
     texture = 0;
 }
 
 void ModelTextures::release(std::vector<uint32_t>& textures) {
-    if (!textures.empty()) glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+    for (uint32_t& texture : textures) release(texture);
     textures.clear();
 }
 

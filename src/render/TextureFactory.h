@@ -30,11 +30,14 @@ struct TextureParams {
     GLint envMode = 0;
     // The unpack alignment left behind for later uploads; 0 keeps the caller's.
     GLint unpackAlignment = 4;
+    // An existing texture to fill again in place (hot reload); 0 makes a new one.
+    GLuint name = 0;
 };
 
-// Makes a new OpenGL texture, bound on return, from a decoded picture with
-// the given parameters, and returns its name. The rows are sent in the
-// picture's own order (tightly packed, whatever the alignment left behind).
+// Makes a new OpenGL texture (or fills params.name again), bound on return,
+// from a decoded picture with the given parameters, and returns its name.
+// The rows are sent in the picture's own order (tightly packed, whatever
+// the alignment left behind).
 // An empty picture still gets a name and parameters, but no image.
 GLuint makeTexture(const DecodedImage& image, const TextureParams& params);
 
@@ -46,5 +49,9 @@ GLuint whiteTexture();
 // and binds the white texture there, so the fixed pipeline and a program
 // that samples the unit both draw the plain colour.
 void bindNoTexture();
+
+// Deletes a texture made here (0 is ignored); where it was bound, texture
+// 0 is bound instead, as OpenGL does.
+void deleteTexture(GLuint texture);
 
 #endif

@@ -13,7 +13,12 @@ class C3DGameObject;
 // graphics core's shadow settings select. It does not own the objects.
 class C3DGameObjectManager {
 public:
+    // Listens to the lights' moves while it lives: a move makes every shadow
+    // volume stale.
     C3DGameObjectManager();
+    ~C3DGameObjectManager();
+    C3DGameObjectManager(const C3DGameObjectManager&) = delete;
+    C3DGameObjectManager& operator=(const C3DGameObjectManager&) = delete;
 
     // Adds an object to draw (not owned: it must outlive the manager's use);
     // no removal.
@@ -75,6 +80,7 @@ private:
     bool noFramebufferReported = false;
     std::function<void()> drawBefore;
     std::function<void()> drawAfter;
+    int lightMoveKey = 0;
 };
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef MARTEN_CLIGHT_H
 #define MARTEN_CLIGHT_H
 
+#include <functional>
+
 #include "Basic/CVector3.h"
 #include "Basic/Matrix4x4f.h"
 
@@ -8,7 +10,7 @@
 // perspective and look-at matrices that render a shadow map from it.
 class CLight {
 public:
-    // Computes the matrices, so it needs the OpenGL context.
+    // Computes the matrices (on the CPU: no OpenGL context needed).
     CLight();
     ~CLight();
     // Copies all parameters (the copy is not enabled in OpenGL by copying).
@@ -29,9 +31,9 @@ public:
     void enable();
     // x, y, z, w as set (world space).
     const float* getPosition() const;
-    // Also marks the 3D objects' shadows for rebuilding. The position is in
-    // world space: OpenGL receives it at the next place(), which the 3D pass
-    // calls every frame once the camera's view is set.
+    // Also runs the move listeners (the 3D objects' shadows need rebuilding).
+    // The position is in world space: OpenGL receives it at the next place(),
+    // which the 3D pass calls every frame once the camera's view is set.
     void setPosition(float x, float y, float z, float w);
     // Sends the position to OpenGL light 0 under the current modelview
     // matrix; call it with the camera's view loaded, as the 3D pass does.
@@ -39,6 +41,12 @@ public:
     // The light whose parameters OpenGL light 0 holds (the last one enabled),
     // or none once a light was disabled.
     static const CLight* active();
+    // Listeners run after any light's setPosition, in the order added (each 3D
+    // game object manager listens while it lives); returns the key that
+    // removeMoveListener takes.
+    static int addMoveListener(std::function<void()> listener);
+    // Stops the listener addMoveListener gave this key; an unknown key is ignored.
+    static void removeMoveListener(int key);
     // The perspective and look-at matrices the shadow map is rendered with.
     //@{
     const matrix4x4f& getProjectionMatrix() const;
