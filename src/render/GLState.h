@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include <GL/glew.h>
+#include "platform/GL.h"
 
 // The OpenGL state one drawing sets. Each setting is read from OpenGL the
 // first time the drawing touches it and then tracked here, so a setter calls
