@@ -17,7 +17,10 @@ class CWindowManager;
 // handleMainMenu every frame after the engine's update.
 class MainMenuSample {
 public:
-    // Control ids.
+    // Control ids, as CEventManager::getClickedId reports the clicks: the
+    // four menu buttons, the stand-alone button, the two check boxes and the
+    // window.
+    //@{
     static constexpr int START_ID = 1;
     static constexpr int OPTIONS_ID = 2;
     static constexpr int CREDITS_ID = 3;
@@ -26,6 +29,7 @@ public:
     static constexpr int CHECK_BOX_1_ID = 986;
     static constexpr int CHECK_BOX_2_ID = 987;
     static constexpr int WINDOW_ID = 100;
+    //@}
 
     // The window is registered with `manager`, or with the engine's window
     // manager when null. The manager keeps a reference to this object's
@@ -35,12 +39,22 @@ public:
     MainMenuSample(const MainMenuSample&) = delete;
     MainMenuSample& operator=(const MainMenuSample&) = delete;
 
+    // Sets the caption, loads the demo font and builds the window, its
+    // controls, the progress bar and the stand-alone button. Needs the window
+    // (after Engine::setVideoMode).
     void initMainMenu();
+    // One frame in 2D: the stand-alone button, the show/hide clicks, the
+    // progress bar under the window and the status lines; nothing before
+    // initMainMenu.
     void handleMainMenu();
 
+    // The parts initMainMenu made (owned here); null before it.
+    //@{
     CWindow* getWindow() const { return mainWindow.get(); }
     CButton* getMenuButton() const { return menuButton.get(); }
     CProgressBar* getProgressBar() const { return progressBar.get(); }
+    //@}
+    // The font manager's number of the demo font (1 before initMainMenu).
     unsigned int getDemoFont() const { return demoFont; }
 
 private:

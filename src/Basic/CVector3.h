@@ -10,18 +10,30 @@
 // the operation.
 class CVector3 {
 public:
+    // The three components; in the 3D scene world units, y up (OpenGL's
+    // right-handed axes).
+    //@{
     float x;
     float y;
     float z;
+    //@}
 
     CVector3() : x(0.0f), y(0.0f), z(0.0f) {}
+    // The vector (x_, y_, z_); the default constructor gives (0, 0, 0).
     CVector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
 
+    // Component-wise sum, as a new vector.
     CVector3 operator+(const CVector3& v) const { return CVector3(x + v.x, y + v.y, z + v.z); }
+    // Component-wise difference this - v, as a new vector.
     CVector3 operator-(const CVector3& v) const { return CVector3(x - v.x, y - v.y, z - v.z); }
+    // This vector scaled by s, as a new vector.
     CVector3 operator*(float s) const { return CVector3(x * s, y * s, z * s); }
+    // Component-wise product (x * v.x, y * v.y, z * v.z), as a new vector.
     CVector3 operator*(const CVector3& v) const { return CVector3(x * v.x, y * v.y, z * v.z); }
+    // This vector divided by s, as a new vector (no check for s == 0).
     CVector3 operator/(float s) const { return CVector3(x / s, y / s, z / s); }
+    // This vector divided by an integer n (converted to float), as a new vector;
+    // no check for n == 0.
     CVector3 operator/(long long n) const
     {
         const float d = static_cast<float>(n);
@@ -38,10 +50,16 @@ public:
         else
             return *this / static_cast<float>(n);
     }
+    // Euclidean length, sqrt(x * x + y * y + z * z).
     float length() const;
+    // Scales the vector to length 1 in place; a zero length leaves it as it is.
     void normalize();
+    // Pointer to x, y and z, contiguous, for OpenGL's vector calls (glVertex3fv,
+    // glLightfv...). Valid while the vector lives.
     float* data() { return &x; }
+    // See data().
     const float* data() const { return &x; }
+    // Adds v component-wise to this vector; returns it.
     CVector3& operator+=(const CVector3& v)
     {
         x += v.x;
@@ -49,6 +67,7 @@ public:
         z += v.z;
         return *this;
     }
+    // Subtracts v component-wise from this vector; returns it.
     CVector3& operator-=(const CVector3& v)
     {
         x -= v.x;
@@ -56,6 +75,7 @@ public:
         z -= v.z;
         return *this;
     }
+    // Multiplies this vector component-wise by v; returns it.
     CVector3& operator*=(const CVector3& v)
     {
         x *= v.x;
@@ -63,6 +83,7 @@ public:
         z *= v.z;
         return *this;
     }
+    // Divides this vector component-wise by v (no check for zeros); returns it.
     CVector3& operator/=(const CVector3& v)
     {
         x /= v.x;
@@ -70,6 +91,7 @@ public:
         z /= v.z;
         return *this;
     }
+    // Scales this vector by s; returns it.
     CVector3& operator*=(float s)
     {
         x *= s;

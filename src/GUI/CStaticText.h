@@ -18,23 +18,40 @@ enum FONT_TYPE {
 // A line of text printed with the default font in its own colour and scale.
 class CStaticText {
 public:
+    // "Static Text" in opaque white at (0, 0), set 0, scale 1.
     CStaticText();
     virtual ~CStaticText() = default;
 
+    // Prints the text at its position (screen pixels, top left of the
+    // first glyph, rounded towards 0). Call once a frame in 2D.
     virtual void draw();
+    // Prints at the absolute point (x, y), ignoring the position.
     virtual void draw(float x, float y);
+    // Prints at the position offset by (x, y), e.g. a window's corner.
     virtual void drawAt(float x, float y);
+    // The text printed; one line.
+    //@{
     virtual std::string getText();
     virtual void setText(const std::string& text);
+    //@}
+    // Colour and opacity, each 0 to 1.
+    //@{
     virtual void setColor(Color4f color);
     virtual void setColor(float r, float g, float b, float a);
+    //@}
+    // The glyph set the text is printed with.
     virtual void setFontType(FONT_TYPE type);
+    // Glyph size factors (1: the font's own 16-pixel cells).
     virtual void setScale(float sx, float sy);
+    // The position set with setPosition.
+    //@{
     virtual float getX();
     virtual float getY();
+    //@}
 
     // Where draw() prints, and relative to the window corner in drawAt().
     void setPosition(float x, float y) { position = CVector2(x, y); }
+    // See setFontType.
     FONT_TYPE getFontType() const { return fontType; }
 
 private:

@@ -15,16 +15,23 @@ class CWindow;
 // manager's use of it (in practice it is a field of the application).
 class CWindowManager {
 public:
+    // No windows. The engine makes one (the global windowManager).
     CWindowManager();
     virtual ~CWindowManager();
 
+    // Draws every visible window in the order added; Engine::update calls it
+    // each frame.
     virtual void drawWindows();
+    // Registers the variable holding a window (see the class comment).
     virtual void addWindow(CWindow*& window);
+    // Makes every window inactive (they stay visible).
     virtual void deactivateAll();
+    // Makes the windows with this id active, which also shows them.
     virtual void activateWindow(int id);
 
     // For owners that keep their window in a unique_ptr.
     void addWindow(std::unique_ptr<CWindow>& window);
+    // How many variables are registered.
     unsigned int getWindowCount() const { return static_cast<unsigned int>(windows.size()); }
     // The window now in the index-th registered variable, or null.
     CWindow* getWindow(unsigned int index) const;

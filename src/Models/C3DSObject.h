@@ -10,7 +10,7 @@
 #include "Models/CEntity.h"
 #include "Models/CShadowVolume.h"
 #include "formats/CLoad3DS.h"
-#include "platform/GL.h"
+#include "render/MeshBuffer.h"
 
 class CShader;
 
@@ -21,6 +21,7 @@ public:
     // Whether a world-space box can be seen; the scene sets the camera's test.
     using BoxTest = std::function<bool(const CVector3& min, const CVector3& max)>;
 
+    // An empty model; load fills it.
     C3DSObject();
     ~C3DSObject() override;
     C3DSObject(const C3DSObject&) = delete;
@@ -30,30 +31,53 @@ public:
     bool load(const std::string& texturePath, const std::string& fileName, bool swapYZ);
     // Immediate mode, skipping objects the box test rejects.
     void draw();
+    // Draws the model-wide buffers untextured, for the shadow map's depth
+    // pass; nothing before buildModelBuffers.
     void drawDepth();
+    // Draws every object from its buffer objects, with its material's texture
+    // when useTextures; skips objects the box test rejects.
     void drawBuffers(bool useTextures);
+    // Outlines the world box in 3D (a debug view).
     void drawBoundingBox();
+    // Draws the bounding sphere around the placed model (a debug view).
     void drawBoundingSphere();
+    // Places the model's origin at `p` (world units); the box follows.
     void setPosition(const CVector3& p);
+    // Places the model: its origin at (x, y, z) world units; the world box follows.
     void setPosition(float x, float y, float z);
-    CVector3 getPosition() const;
+    // Turns the model by `angle` degrees about its rotationAxis (y, the
+    // vertical, by default; counter-clockwise seen from above); the box follows.
     void setRotation(float angle);
-    float getRotation() const;
+    // Scales the model along its own x, y and z (1 is the file's size); the
+    // box follows.
     void setScale(float x, float y, float z);
+    // Rebuilds the shadow volumes for a light at `lightPosition` (world
+    // units) and the current placement; the 3D object manager calls it when
+    // shadows are on.
     void buildShadowVolumes(const CVector3& lightPosition);
+    // Marks the pixels inside the shadow volumes in the stencil buffer, for
+    // the 3D object manager's shadow pass.
     void drawShadowVolumes();
+    // Draws the shadow volumes' triangles as they are, no stencil set-up
+    // (for the shadow volume debug view).
     void drawShadowVolumeGeometry();
+    // Corners drawn per frame: 3 per triangle.
     int64_t getVertexCount() const;
-    CVector3 getBoundsMin() const;
-    CVector3 getBoundsMax() const;
 
     // The model-wide buffers drawDepth draws; load does not make them.
     void buildModelBuffers();
+    // Sets the visibility test draw and drawBuffers apply; none: all drawn.
     void setBoxTest(BoxTest test) { boxVisible = std::move(test); }
+    // The loaded data.
     const t3DModel& getModel() const { return model; }
-    GLuint getTexture(int material) const { return material >= 0 && material < kMaxTextures ? textures[material] : 0; }
+    // OpenGL texture of a material; 0 when it has none or the index is out
+    // of range.
+    uint32_t getTexture(int material) const { return material >= 0 && material < kMaxTextures ? textures[material] : 0; }
     // "Data/WALL.JPG" -> "Data/WALL.tga": the textures ship as TGA files.
     static std::string texturePathFor(const std::string& texturePath, const std::string& fileName);
+
+protected:
+    bool modelBounds(CVector3& min, CVector3& max) const override;
 
 private:
     static constexpr int kMaxTextures = CLoad3DS::kMaxMaterials;
@@ -62,7 +86,9 @@ private:
 
     CLoad3DS loader;
     t3DModel model;
-    GLuint textures[kMaxTextures] = {};
+    uint32_t textures[kMaxTextures] = {};
+    std::vector<MeshBuffer> objectBuffers;   // one per mesh object; names also in the objects' records
+    MeshBuffer modelBuffer;                  // all objects together, for drawDepth
     CShader** shader = nullptr;
     std::vector<CShadowVolume> shadowVolumes;
     BoxTest boxVisible;

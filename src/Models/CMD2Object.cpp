@@ -6,17 +6,15 @@
 #include "core/CConsole.h"
 #include "Models/ShadowStencil.h"
 #include "core/CTickSource.h"
-#include "core/CUtils.h"
-#include "core/EngineGlobals.h"
-#include "render/TextureFactory.h"
-#include "render/CGraphicsCore.h"
+#include "render/Batcher.h"
 #include "render/GLState.h"
+#include "render/MatrixStack.h"
+#include "render/ModelTextures.h"
+#include "render/TextureFactory.h"
 
 CMD2Object::CMD2Object() = default;
 
-CMD2Object::~CMD2Object() {
-    if (texture) glDeleteTextures(1, &texture);
-}
+CMD2Object::~CMD2Object() { ModelTextures::release(texture); }
 
 bool CMD2Object::load(const std::string& modelFile, const std::string& skinFile) {
     const bool ok = loader.importMD2(model, modelFile, skinFile);
@@ -29,12 +27,10 @@ bool CMD2Object::load(const std::string& modelFile, const std::string& skinFile)
     }
     vertexCount = 3 * static_cast<int64_t>(model.objects[0].faceCount);
     computeHalfHeight();
-    CUtils fallback;
-    CUtils& u = utils ? *utils : fallback;
     for (tMaterialInfo& material : model.materials) {
         if (material.fileName[0] == '\0') continue;
-        if (texture) glDeleteTextures(1, &texture);
-        texture = u.loadTexture(material.fileName);
+        ModelTextures::release(texture);
+        texture = ModelTextures::load(material.fileName);
         material.textureId = 1;
     }
     currentAnimation = 0;
@@ -48,10 +44,12 @@ int CMD2Object::frameIndex(int frame) const {
     return frame >= 0 && frame < static_cast<int>(model.objects.size()) ? frame : 0;
 }
 
-void CMD2Object::refreshBounds() {
-    if (model.objects.empty()) return;
+bool CMD2Object::modelBounds(CVector3& min, CVector3& max) const {
+    if (model.objects.empty()) return false;
     const t3DObject& f = model.objects[frameIndex(currentFrame)];
-    setBounds(f.boxMin, f.boxMax);
+    min = f.boxMin;
+    max = f.boxMax;
+    return true;
 }
 
 float CMD2Object::currentTime(int next) {
@@ -106,7 +104,7 @@ void CMD2Object::blend(const Pose& p, t3DObject& out) const {
 
 void CMD2Object::draw(bool textured) {
     if (model.objects.empty()) return;
-    glPushMatrix();
+    MatrixStack::push();
     applyTransform();
     const Pose& p = pose();
     GLState gl(GLState::KEEP);
@@ -120,17 +118,17 @@ void CMD2Object::draw(bool textured) {
     const t3DObject& b = model.objects[p.to];
     const float t = p.t;
     const bool hasCoords = !first.texCoords.empty();
-    glBegin(GL_TRIANGLES);
+    Batcher::begin(Batcher::TRIANGLES);
     for (const tFace& f : first.faces)
         for (int k = 0; k < 3; ++k) {
             const int32_t v = f.vertIndex[k];
-            if (hasCoords) glTexCoord2f(first.texCoords[f.coordIndex[k]].x, first.texCoords[f.coordIndex[k]].y);
-            glNormal3fv(a.normals[v].data());
+            if (hasCoords) Batcher::texCoord(first.texCoords[f.coordIndex[k]].x, first.texCoords[f.coordIndex[k]].y);
+            Batcher::normal3(a.normals[v].data());
             const CVector3 p = a.vertices[v] + (b.vertices[v] - a.vertices[v]) * t;
-            glVertex3f(p.x, p.y, p.z);
+            Batcher::vertex(p.x, p.y, p.z);
         }
-    glEnd();
-    glPopMatrix();
+    Batcher::end();
+    MatrixStack::pop();
 }
 
 void CMD2Object::setAnimation(int index) {
@@ -145,10 +143,10 @@ void CMD2Object::setAnimation(int index) {
 void CMD2Object::drawBoundingBox() {
     if (model.objects.empty()) return;
     const t3DObject& f = model.objects[frameIndex(currentFrame)];
-    glPushMatrix();
+    MatrixStack::push();
     applyTransform();
     drawBoxOutline(f.boxMin, f.boxMax, 1, 1, 1);
-    glPopMatrix();
+    MatrixStack::pop();
 }
 
 void CMD2Object::computeHalfHeight() {
@@ -163,22 +161,9 @@ void CMD2Object::computeHalfHeight() {
     halfHeight = (largest - smallest) / 2;
 }
 
-void CMD2Object::setScale(float x, float y, float z) {
-    scale = CVector3(x, y, z);
-    refreshBounds();
-}
-
-void CMD2Object::setRotation(float angle) {
-    rotationAngle = angle;
-    refreshBounds();
-}
-
-float CMD2Object::getRotation() const { return rotationAngle; }
-
-void CMD2Object::setPosition(float x, float y, float z) {
-    position = CVector3(x, y, z);
-    refreshBounds();
-}
+void CMD2Object::setScale(float x, float y, float z) { scaleTo(CVector3(x, y, z)); }
+void CMD2Object::setRotation(float angle) { turnTo(angle); }
+void CMD2Object::setPosition(float x, float y, float z) { placeAt(CVector3(x, y, z)); }
 
 void CMD2Object::updateShadowVolume(const CVector3& lightPosition) {
     if (model.objects.empty()) return;
@@ -198,9 +183,6 @@ void CMD2Object::drawShadowVolumeGeometry() {
 }
 
 int64_t CMD2Object::getVertexCount() const { return vertexCount; }
-CVector3 CMD2Object::getPosition() const { return position; }
-CVector3 CMD2Object::getBoundsMin() const { return boundsMin; }
-CVector3 CMD2Object::getBoundsMax() const { return boundsMax; }
 
 void CMD2Object::setAnimationSpeed(float fps) {
     animationSpeed = fps;

@@ -7,10 +7,9 @@
 
 #include "Models/ShadowStencil.h"
 #include "Basic/C3DMath.h"
-#include "platform/GL.h"
-#include "render/TextureFactory.h"
-#include "render/CGraphicsCore.h"
-#include "core/EngineGlobals.h"
+#include "render/Batcher.h"
+#include "render/MatrixStack.h"
+#include "render/ModelTextures.h"
 
 CMeshObject::CMeshObject() = default;
 
@@ -67,42 +66,32 @@ void CMeshObject::setColor(float red, float green, float blue) {
     color[2] = blue;
 }
 
-void CMeshObject::refreshBounds() { setBounds(mesh.boxMin, mesh.boxMax); }
+bool CMeshObject::modelBounds(CVector3& min, CVector3& max) const {
+    min = mesh.boxMin;
+    max = mesh.boxMax;
+    return true;
+}
 
 void CMeshObject::draw(bool /*textured: the mesh has no texture*/) {
     if (!loaded) return;
-    glPushMatrix();
+    MatrixStack::push();
     applyTransform();
-    bindNoTexture();
-    glColor3f(color[0], color[1], color[2]);
-    glBegin(GL_TRIANGLES);
+    ModelTextures::unbind();
+    Batcher::color(color[0], color[1], color[2]);
+    Batcher::begin(Batcher::TRIANGLES);
     for (size_t f = 0; f < mesh.faces.size(); ++f) {
-        glNormal3fv(faceNormals[f].data());
-        for (int32_t index : mesh.faces[f].vertIndex) glVertex3fv(mesh.vertices[static_cast<size_t>(index)].data());
+        Batcher::normal3(faceNormals[f].data());
+        for (int32_t index : mesh.faces[f].vertIndex)
+            Batcher::vertex3(mesh.vertices[static_cast<size_t>(index)].data());
     }
-    glEnd();
-    glColor3f(1, 1, 1);
-    glPopMatrix();
+    Batcher::end();
+    Batcher::color(1, 1, 1);
+    MatrixStack::pop();
 }
 
-void CMeshObject::setPosition(float x, float y, float z) {
-    position = CVector3(x, y, z);
-    refreshBounds();
-}
-
-CVector3 CMeshObject::getPosition() const { return position; }
-
-void CMeshObject::setScale(float x, float y, float z) {
-    scale = CVector3(x, y, z);
-    refreshBounds();
-}
-
-void CMeshObject::setRotation(float angle) {
-    rotationAngle = angle;
-    refreshBounds();
-}
-
-float CMeshObject::getRotation() const { return rotationAngle; }
+void CMeshObject::setPosition(float x, float y, float z) { placeAt(CVector3(x, y, z)); }
+void CMeshObject::setScale(float x, float y, float z) { scaleTo(CVector3(x, y, z)); }
+void CMeshObject::setRotation(float angle) { turnTo(angle); }
 
 void CMeshObject::buildShadowVolumes(const CVector3& lightPosition) {
     if (!loaded) return;
@@ -125,8 +114,6 @@ void CMeshObject::drawBoundingBox() {
     drawBoxOutline(boundsMin, boundsMax, 1, 1, 0);
 }
 
-CVector3 CMeshObject::getBoundsMin() const { return boundsMin; }
-CVector3 CMeshObject::getBoundsMax() const { return boundsMax; }
 
 namespace {
 void addQuad(t3DObject& m, int32_t a, int32_t b, int32_t c, int32_t d) {

@@ -14,31 +14,46 @@
 // rather than read from a file. Drawn flat-shaded in immediate mode.
 class CMeshObject : public CEntity {
 public:
+    // No mesh (nothing drawn), white.
     CMeshObject();
 
     // Takes the mesh if every face names vertices of its own list; otherwise
     // prints why, keeps no mesh and returns false.
     bool setMesh(t3DObject mesh);
+    // Whether setMesh took a mesh.
     bool hasMesh() const { return loaded; }
+    // The mesh's colour, each 0 to 1 (white by default).
     void setColor(float red, float green, float blue);
 
+    // Draws the mesh flat-shaded in its colour at the placement (`textured`
+    // is ignored: the mesh has no texture); nothing without a mesh.
     void draw(bool textured);
+    // Places the model: its origin at (x, y, z) world units; the world box follows.
     void setPosition(float x, float y, float z);
-    CVector3 getPosition() const;
+    // Scales the model along its own x, y and z (1 is the file's size); the
+    // box follows.
     void setScale(float x, float y, float z);
+    // Turns the model by `angle` degrees about its rotationAxis (y, the
+    // vertical, by default; counter-clockwise seen from above); the box follows.
     void setRotation(float angle);
-    float getRotation() const;
+    // Rebuilds the shadow volumes for a light at `lightPosition` (world
+    // units) and the current placement; the 3D object manager calls it when
+    // shadows are on.
     void buildShadowVolumes(const CVector3& lightPosition);
     // Marks the pixels inside the volumes in the stencil buffer (two-sided
     // stencil when the driver has it, two passes otherwise).
     void drawShadowVolumes();
+    // Draws the shadow volumes' triangles as they are, no stencil set-up
+    // (for the shadow volume debug view).
     void drawShadowVolumeGeometry();
+    // Corners drawn per frame: 3 per triangle.
     int64_t getVertexCount() const;
+    // Outlines the world box in 3D (a debug view).
     void drawBoundingBox();
-    CVector3 getBoundsMin() const;
-    CVector3 getBoundsMax() const;
 
+    // The mesh taken by setMesh.
     const t3DObject& getMesh() const { return mesh; }
+    // The volume built last.
     const CShadowVolume& getShadowVolume() const { return shadowVolume; }
 
     // Meshes centred on the origin in x and z, standing on y = 0.
@@ -49,8 +64,10 @@ public:
     // A closed prism with `sides` sides (at least 3).
     static t3DObject makeColumn(float radius, float height, int sides);
 
+protected:
+    bool modelBounds(CVector3& min, CVector3& max) const override;
+
 private:
-    void refreshBounds();
 
     t3DObject mesh;
     std::vector<CVector3> faceNormals;   // for drawing, computed when the mesh is taken

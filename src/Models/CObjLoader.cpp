@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/CConsole.h"
-#include "platform/GL.h"
+#include "formats/FaceExpansion.h"
 
 namespace {
 
@@ -50,35 +50,18 @@ void CObjLoader::addMaterial(tObjModel& model, const std::string& name, const st
 }
 
 void CObjLoader::createBuffers(tObjModel& model) {
-    for (t3DObject& object : model.objects) {
-        std::vector<float> positions, normals, coords;
-        for (const tFace& face : object.faces) {
-            for (int k = 0; k < 3; ++k) {
-                const CVector3& p = object.vertices[static_cast<size_t>(face.vertIndex[k])];
-                const CVector3& n = object.normals[static_cast<size_t>(face.vertIndex[k])];
-                positions.insert(positions.end(), {p.x, p.y, p.z});
-                normals.insert(normals.end(), {n.x, n.y, n.z});
-                if (object.hasTexture) {
-                    const CVector2& t = object.texCoords[static_cast<size_t>(face.coordIndex[k])];
-                    coords.insert(coords.end(), {t.x, t.y});
-                } else {
-                    coords.insert(coords.end(), {0.0f, 0.0f});
-                }
-            }
-        }
+    model.buffers.clear();
+    model.buffers.resize(model.objects.size());
+    for (size_t i = 0; i < model.objects.size(); ++i) {
+        t3DObject& object = model.objects[i];
         object.drawCount = 3 * static_cast<int64_t>(object.faceCount);
-        if (!glGenBuffersARB) continue;
-        const auto upload = [](uint32_t& name, const std::vector<float>& data) {
-            GLuint id = 0;
-            glGenBuffersARB(1, &id);
-            glBindBufferARB(GL_ARRAY_BUFFER_ARB, id);
-            glBufferDataARB(GL_ARRAY_BUFFER_ARB, static_cast<GLsizeiptrARB>(data.size() * sizeof(float)),
-                            data.data(), GL_STATIC_DRAW_ARB);
-            name = id;
-        };
-        upload(object.vertexBuffer, positions);
-        upload(object.normalBuffer, normals);
-        upload(object.texCoordBuffer, coords);
-        glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
+        if (!MeshBuffer::available()) continue;
+        // Objects without texture coordinates get (0, 0) at every corner.
+        const FaceExpansion flat = FaceExpansion::expand(object, FaceExpansion::BY_COORD_INDEX);
+        MeshBuffer& buffer = model.buffers[i];
+        buffer.make(flat.positions, flat.normals, flat.texCoords);
+        object.vertexBuffer = buffer.name(MeshBuffer::POSITIONS);
+        object.normalBuffer = buffer.name(MeshBuffer::NORMALS);
+        object.texCoordBuffer = buffer.name(MeshBuffer::TEXCOORDS);
     }
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "Basic/C3DMath.h"
-#include "platform/GL.h"
+#include "render/Batcher.h"
+#include "render/GLState.h"
 
 CShadowVolume::CShadowVolume() = default;
 
@@ -12,11 +13,11 @@ void CShadowVolume::draw() { drawRange(vertices.size()); }
 void CShadowVolume::drawFirst() { drawRange(std::min(vertices.size(), static_cast<size_t>(std::max(drawCount, 0)))); }
 
 void CShadowVolume::drawRange(size_t count) {
-    glDisable(GL_TEXTURE_2D);
+    GLState(GLState::KEEP).disable(GL_TEXTURE_2D);
     if (count == 0) return;
-    glBegin(GL_TRIANGLES);
-    for (size_t i = 0; i < count; ++i) glVertex3f(vertices[i].x, vertices[i].y, vertices[i].z);
-    glEnd();
+    Batcher::begin(Batcher::TRIANGLES);
+    for (size_t i = 0; i < count; ++i) Batcher::vertex(vertices[i].x, vertices[i].y, vertices[i].z);
+    Batcher::end();
 }
 
 void CShadowVolume::addEdge(int32_t a, int32_t b) {

@@ -15,13 +15,20 @@ public:
     // An edge of the mesh by its two vertex indices; active while it is on
     // the silhouette.
     struct Edge {
+        // Vertex indices of the edge's ends.
+        //@{
         int32_t a;
         int32_t b;
+        //@}
+        // Whether the edge is on the silhouette.
         bool active;
     };
     // A vertex of the extruded side triangles.
     struct Vertex {
+        // Position in world units.
+        //@{
         float x, y, z;
+        //@}
     };
 
     CShadowVolume();
@@ -45,9 +52,14 @@ public:
     // vertex normals (where it has them) point against the face's normal.
     static bool windsClockwise(const t3DObject& mesh, const tFace& face);
 
+    // The mesh's edges and the side triangles' vertices of the last build.
+    //@{
     const std::vector<Edge>& getEdges() const { return edges; }
     const std::vector<Vertex>& getVertices() const { return vertices; }
+    //@}
+    // How many edges the last build found on the silhouette.
     int32_t getActiveEdges() const { return activeEdges; }
+    // How many vertex records drawFirst draws.
     void setDrawCount(int32_t count) { drawCount = count; }
 
 private:

@@ -6,10 +6,13 @@
 #include "Models/ShadowStencil.h"
 #include "core/CUtils.h"
 #include "core/EngineGlobals.h"
-#include "platform/GL.h"
-#include "render/TextureFactory.h"
+#include "render/Batcher.h"
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
+#include "render/GLState.h"
+#include "render/MatrixStack.h"
+#include "render/ModelDraw.h"
+#include "render/ModelTextures.h"
 
 namespace {
 
@@ -28,8 +31,7 @@ public:
         lineEnded = true;
     }
     int32_t loadTexture(const std::string& fileName) override {
-        if (!utils) return 0;
-        const GLuint id = utils->loadTexture(fileName);
+        const uint32_t id = ModelTextures::load(fileName);
         if (id != 0) textures.push_back(id);
         return static_cast<int32_t>(id);
     }
@@ -62,9 +64,7 @@ t3DObject triangles(const TMesh& mesh) {
 
 CTObject::CTObject() = default;
 
-CTObject::~CTObject() {
-    if (!textures.empty()) glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
-}
+CTObject::~CTObject() { ModelTextures::release(textures); }
 
 void CTObject::load(const std::string& fileName) {
     ConsoleSink sink(textures);
@@ -81,52 +81,53 @@ void CTObject::load(const std::string& fileName) {
     refreshBounds();
 }
 
-void CTObject::refreshBounds() { setBounds(model.boxMin, model.boxMax); }
+bool CTObject::modelBounds(CVector3& min, CVector3& max) const {
+    min = model.boxMin;
+    max = model.boxMax;
+    return true;
+}
 
 void CTObject::bindFaceTexture(const TFace& face, bool textured) {
     if (!textured) return;
     const bool known = face.materialIndex >= 0 && static_cast<size_t>(face.materialIndex) < model.materials.size();
     const int32_t id = known ? model.materials[static_cast<size_t>(face.materialIndex)].textureId : -1;
-    glActiveTextureARB(GL_TEXTURE0_ARB);
-    if (id == -1) {
-        bindNoTexture();
-        return;
-    }
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(id));
+    ModelTextures::selectUnit(0);
+    if (id == -1) ModelTextures::unbind();
+    else ModelTextures::bind(static_cast<uint32_t>(id));
 }
 
 void CTObject::drawFaces(const TMesh& mesh, bool textured, bool parallax) {
-    const auto corner = [&](int32_t index) {
-        const TVertex& v = mesh.vertices[static_cast<size_t>(index)];
-        if (v.uv[0][0] != -1.0f) glTexCoord2f(v.uv[0][0], v.uv[0][1]);
-        glColor4f(v.r, v.g, v.b, v.a);
-        glVertex3f(v.x, v.y, v.z);
-    };
     for (const TFace& face : mesh.faces) {
         if (!parallax) bindFaceTexture(face, textured);
-        glBegin(GL_TRIANGLES);
+        Batcher::begin(Batcher::TRIANGLES);
         if (face.d == -1) {
-            corner(face.a);
-            corner(face.b);
-            corner(face.c);
+            drawCorner(mesh, face.a);
+            drawCorner(mesh, face.b);
+            drawCorner(mesh, face.c);
         } else {
-            glNormal3f(face.normal.x, face.normal.y, face.normal.z);
-            for (int32_t index : {face.a, face.b, face.c, face.c, face.d, face.a}) corner(index);
+            Batcher::normal(face.normal.x, face.normal.y, face.normal.z);
+            for (int32_t index : {face.a, face.b, face.c, face.c, face.d, face.a}) drawCorner(mesh, index);
         }
-        glEnd();
+        Batcher::end();
     }
 }
 
+void CTObject::drawCorner(const TMesh& mesh, int32_t index) {
+    const TVertex& v = mesh.vertices[static_cast<size_t>(index)];
+    if (v.uv[0][0] != -1.0f) Batcher::texCoord(v.uv[0][0], v.uv[0][1]);
+    Batcher::color(v.r, v.g, v.b, v.a);
+    Batcher::vertex(v.x, v.y, v.z);
+}
+
 void CTObject::draw(bool textured) {
-    glPushMatrix();
+    MatrixStack::push();
     applyTransform();
     for (const TMesh& mesh : model.meshes) {
         if (mesh.faces.empty()) continue;
         drawFaces(mesh, textured, false);
     }
-    glPopMatrix();
-    glColor4f(1, 1, 1, 1);
+    MatrixStack::pop();
+    Batcher::color(1, 1, 1, 1);
 }
 
 void CTObject::drawParallax(bool textured) {
@@ -137,13 +138,12 @@ void CTObject::drawParallax(bool textured) {
     }
     CShader* shader = *slot;
     shader->bind();
-    const GLhandleARB program = shader->getProgram();
-    const auto uniform4 = [&](const char* name, const CVector3& v) {
-        glUniform4fARB(glGetUniformLocationARB(program, name), v.x, v.y, v.z, 0.0f);
+    const auto uniform4 = [shader](const char* name, const CVector3& v) {
+        ModelDraw::uniform4(*shader, name, v.x, v.y, v.z, 0.0f);
     };
     shader->setUniform1i("testTexture", 0);
     shader->setUniform1i("HeightTexture", 1);
-    glPushMatrix();
+    MatrixStack::push();
     applyTransform();
     for (const TMesh& mesh : model.meshes) {
         for (const TFace& face : mesh.faces) {
@@ -151,38 +151,32 @@ void CTObject::drawParallax(bool textured) {
                 face.materialIndex >= 0 && static_cast<size_t>(face.materialIndex) < model.materials.size();
             const bool hasMap =
                 face.parallaxMapIndex >= 0 && static_cast<size_t>(face.parallaxMapIndex) < model.parallaxMaps.size();
-            glActiveTextureARB(GL_TEXTURE0_ARB);
-            glEnable(GL_TEXTURE_2D);
-            glBindTexture(GL_TEXTURE_2D,
-                          hasMaterial ? static_cast<GLuint>(model.materials[face.materialIndex].textureId) : 0);
-            glActiveTextureARB(GL_TEXTURE1_ARB);
-            glEnable(GL_TEXTURE_2D);
-            glBindTexture(GL_TEXTURE_2D,
-                          hasMap ? static_cast<GLuint>(model.parallaxMaps[face.parallaxMapIndex].textureId) : 0);
+            ModelTextures::selectUnit(0);
+            ModelTextures::bind(hasMaterial ? static_cast<uint32_t>(model.materials[face.materialIndex].textureId) : 0);
+            ModelTextures::selectUnit(1);
+            ModelTextures::bind(hasMap ? static_cast<uint32_t>(model.parallaxMaps[face.parallaxMapIndex].textureId) : 0);
             // The eye sits at the origin of eye space.
             uniform4("Eye", CVector3(0, 0, 0));
             uniform4("Tangent", face.tangent);
             uniform4("Normal", face.normal);
             uniform4("BiNormal", face.binormal);
-            glBegin(GL_TRIANGLES);
+            Batcher::begin(Batcher::TRIANGLES);
             const int32_t quad[6] = {face.a, face.b, face.c, face.c, face.d, face.a};
             const int count = face.d == -1 ? 3 : 6;
-            for (int k = 0; k < count; ++k) {
-                const TVertex& v = mesh.vertices[static_cast<size_t>(quad[k])];
-                if (v.uv[0][0] != -1.0f) glTexCoord2f(v.uv[0][0], v.uv[0][1]);
-                glColor4f(v.r, v.g, v.b, v.a);
-                glVertex3f(v.x, v.y, v.z);
-            }
-            glEnd();
+            for (int k = 0; k < count; ++k) drawCorner(mesh, quad[k]);
+            Batcher::end();
         }
     }
-    glPopMatrix();
-    glActiveTextureARB(GL_TEXTURE1_ARB);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDisable(GL_TEXTURE_2D);
-    glActiveTextureARB(GL_TEXTURE0_ARB);
+    MatrixStack::pop();
+    ModelTextures::selectUnit(1);
+    {
+        GLState heightUnit(GLState::KEEP);
+        heightUnit.bindTexture2D(0);
+        heightUnit.disable(GL_TEXTURE_2D);
+    }
+    ModelTextures::selectUnit(0);
     shader->unbind();
-    glColor4f(1, 1, 1, 1);
+    Batcher::color(1, 1, 1, 1);
 }
 
 void CTObject::drawBoundingBox() {
@@ -194,33 +188,17 @@ void CTObject::updateShadowVolume(const CVector3& lightPosition) {
         shadowVolumes[i].build(shadowMeshes[i], lightPosition, position, scale, rotationAngle, rotationAxis);
 }
 
-void CTObject::setScale(float x, float y, float z) {
-    scale = CVector3(x, y, z);
-    refreshBounds();
-}
-
-void CTObject::setRotation(float angle) {
-    rotationAngle = angle;
-    refreshBounds();
-}
-
-float CTObject::getRotation() const { return rotationAngle; }
+void CTObject::setScale(float x, float y, float z) { scaleTo(CVector3(x, y, z)); }
+void CTObject::setRotation(float angle) { turnTo(angle); }
 
 void CTObject::drawShadowVolumeGeometry() {
     for (CShadowVolume& volume : shadowVolumes) volume.draw();
 }
 
-void CTObject::setPosition(float x, float y, float z) {
-    position = CVector3(x, y, z);
-    refreshBounds();
-}
-
-CVector3 CTObject::getPosition() const { return position; }
+void CTObject::setPosition(float x, float y, float z) { placeAt(CVector3(x, y, z)); }
 
 void CTObject::drawShadowVolumes() {
     ShadowStencil::render([this] { drawShadowVolumeGeometry(); });
 }
 
-CVector3 CTObject::getBoundsMin() const { return boundsMin; }
-CVector3 CTObject::getBoundsMax() const { return boundsMax; }
 int64_t CTObject::getVertexCount() const { return model.vertexTotal; }

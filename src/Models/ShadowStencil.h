@@ -8,6 +8,9 @@
 // front and back faces in two culled passes otherwise.
 class ShadowStencil {
 public:
+    // Runs drawGeometry with the stencil set up as above (colour and depth
+    // writes off); ends with the stencil test off and colour and depth writes
+    // on.
     static void render(const std::function<void()>& drawGeometry);
 };
 

@@ -22,7 +22,9 @@ public:
     // Back to the start state (tests, replays); the listener stays.
     static void reset();
 
+    // Called with getFPSString's text each time an interval closes.
     using SecondListener = std::function<void(const std::string& fpsString)>;
+    // Replaces the listener; an empty function removes it.
     static void setSecondListener(SecondListener listener);
 };
 

@@ -6,12 +6,17 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "Basic/TangentSpace.h"
 #include "core/CFrameClock.h"
+#include "core/CGraphicsServices.h"
 #include "formats/XmlNode.h"
 #include "image/Format.h"
-#include "platform/GL.h"
 #include "core/EngineGlobals.h"
 
+namespace {
+// The renderer's side of the texture and drawing operations; none until installed.
+CGraphicsServices* graphics = nullptr;
+}  // namespace
 
 CUtils::CUtils() : fps(0), frameTime(0) {}
 
@@ -124,50 +129,25 @@ std::string CUtils::xmlUnescape(const std::string& text) const {
     return xmlUnescapeText(text);
 }
 
-void CUtils::drawCube(const CVector3& p) {
-    glDisable(GL_TEXTURE_2D);
-    glTranslatef(p.x, p.y, p.z);
-    glBegin(GL_QUADS);
-    glColor3f(0, 1, 0);  // top
-    glVertex3f(1, 1, -1); glVertex3f(-1, 1, -1); glVertex3f(-1, 1, 1); glVertex3f(1, 1, 1);
-    glColor3f(1, 0.5f, 0);  // bottom
-    glVertex3f(1, -1, 1); glVertex3f(-1, -1, 1); glVertex3f(-1, -1, -1); glVertex3f(1, -1, -1);
-    glColor3f(1, 0, 0);  // front
-    glVertex3f(1, 1, 1); glVertex3f(-1, 1, 1); glVertex3f(-1, -1, 1); glVertex3f(1, -1, 1);
-    glColor3f(1, 1, 0);  // back
-    glVertex3f(1, -1, -1); glVertex3f(-1, -1, -1); glVertex3f(-1, 1, -1); glVertex3f(1, 1, -1);
-    glColor3f(0, 0, 1);  // left
-    glVertex3f(-1, 1, 1); glVertex3f(-1, 1, -1); glVertex3f(-1, -1, -1); glVertex3f(-1, -1, 1);
-    glColor3f(1, 0, 1);  // right
-    glVertex3f(1, 1, -1); glVertex3f(1, 1, 1); glVertex3f(1, -1, 1); glVertex3f(1, -1, -1);
-    glEnd();
-    glTranslatef(-p.x, -p.y, -p.z);
-    glColor3f(1, 1, 1);
+void CUtils::setGraphicsServices(CGraphicsServices* services) { graphics = services; }
+
+void CUtils::drawCube(const CVector3& position) {
+    if (graphics) graphics->drawCube(position);
 }
 
-void CUtils::drawGrid(const CVector3& p) {
-    glDisable(GL_TEXTURE_2D);
-    glTranslatef(p.x, p.y, p.z);
-    glColor3f(0.5f, 0.5f, 0.5f);
-    glBegin(GL_LINES);
-    for (int i = -30; i <= 30; ++i) {
-        glVertex3f(static_cast<float>(i), 0, -30);
-        glVertex3f(static_cast<float>(i), 0, 30);
-        glVertex3f(30, 0, static_cast<float>(i));
-        glVertex3f(-30, 0, static_cast<float>(i));
-    }
-    glEnd();
-    glTranslatef(-p.x, -p.y, -p.z);
+void CUtils::drawGrid(const CVector3& position) {
+    if (graphics) graphics->drawGrid(position);
 }
 
 void CUtils::drawAxes() {
-    glDisable(GL_TEXTURE_2D);
-    glBegin(GL_LINES);
-    glColor3f(1, 0, 0); glVertex3f(0, 0, 0); glVertex3f(10, 0, 0);
-    glColor3f(0, 1, 0); glVertex3f(0, 0, 0); glVertex3f(0, 10, 0);
-    glColor3f(0, 0, 1); glVertex3f(0, 0, 0); glVertex3f(0, 0, 10);
-    glEnd();
+    if (graphics) graphics->drawAxes();
 }
+
+unsigned int CUtils::loadTexture(const std::string& path) { return graphics ? graphics->loadTexture(path) : 0; }
+
+unsigned int CUtils::loadBMPTexture(const std::string& path) { return graphics ? graphics->loadBMPTexture(path) : 0; }
+
+ImageData CUtils::loadBMPImage(const std::string& path) { return ImageData::readBMP(path); }
 
 void CUtils::swapBytes(unsigned char& a, unsigned char& b) {
     const unsigned char t = a;
@@ -178,15 +158,5 @@ void CUtils::swapBytes(unsigned char& a, unsigned char& b) {
 void CUtils::computeTangentSpace(const CVector3& p0, const CVector3& p1, const CVector3& p2,
                                  const CVector2& q0, const CVector2& q1, const CVector2& q2,
                                  CVector3& tangent, CVector3& binormal) {
-    const CVector3 e1 = p0 - p1;
-    const CVector3 e2 = p0 - p2;
-    const float d1x = q0.x - q1.x, d1y = q0.y - q1.y;
-    const float d2x = q0.x - q2.x, d2y = q0.y - q2.y;
-    const float den = d1y * d2x - d1x * d2y;
-    if (den == 0.0f) return;
-    const float r = 1.0f / den;
-    tangent = (e2 * d1y - e1 * d2y) * r;
-    binormal = (e2 * d1x - e1 * d2x) * r;
-    tangent.normalize();
-    binormal.normalize();
+    TangentSpace::compute(p0, p1, p2, q0, q1, q2, tangent, binormal);
 }

@@ -20,6 +20,7 @@
 #include "render/CGraphicsCore.h"
 #include "render/CShaderManager.h"
 #include "render/CTextureManager.h"
+#include "render/UtilsGraphics.h"
 #include "scene2d/CCameraManager.h"
 #include "scene2d/CGameObjectManager.h"
 #include "scene3d/C3DGameObjectManager.h"
@@ -57,6 +58,8 @@ Engine::Engine() : fpsVisible(false) {
     gameObjectManager3D = nullptr;
     gameObjectManager2D = nullptr;
     init();
+    // CUtils's textures and debug drawings are the renderer's.
+    CUtils::setGraphicsServices(&UtilsGraphics::instance());
     // Once a second the frame clock's rate text follows the caption in the title bar.
     CFrameClock::setSecondListener([](const std::string& fpsString) {
         if (!graphicsCore) return;
@@ -68,6 +71,8 @@ Engine::Engine() : fpsVisible(false) {
 Engine::~Engine() {
     shutdown();
     CFrameClock::setSecondListener(nullptr);
+    CUtils::setGraphicsServices(nullptr);
+    UtilsGraphics::instance().forgetAll();
     // Released in reverse order of creation: the graphics core goes last, so
     // the GL context outlives fonts and textures and SDL is shut down once.
     gameObjectManager2D = nullptr;
@@ -131,6 +136,7 @@ void Engine::update() {
             textureManager->reloadFile(key);
             shaderManager->reloadFile(key);
             fontManager->reloadFile(key);
+            UtilsGraphics::instance().reloadFile(key);
         }
     }
     eventManager->update();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Basic/C3DMath.h"
+#include "formats/FaceExpansion.h"
 #include "image/FileBytes.h"
 #include "image/Format.h"
 
@@ -417,60 +418,14 @@ void CLoad3DS::computeBoundingSphere(t3DModel& model) {
 }
 
 std::vector<float> CLoad3DS::expandPositions(const t3DObject& object) {
-    std::vector<float> out;
-    out.reserve(object.faces.size() * 9);
-    for (const tFace& f : object.faces)
-        for (int32_t k : f.vertIndex) out.insert(out.end(), object.vertices[k].data(), object.vertices[k].data() + 3);
-    return out;
+    return FaceExpansion::expand(object, FaceExpansion::NO_TEXCOORDS, false).positions;
 }
 
 std::vector<float> CLoad3DS::expandNormals(const t3DObject& object) {
-    std::vector<float> out;
-    out.reserve(object.faces.size() * 9);
-    for (const tFace& f : object.faces)
-        for (int32_t k : f.vertIndex) out.insert(out.end(), object.normals[k].data(), object.normals[k].data() + 3);
-    return out;
+    return FaceExpansion::expand(object, FaceExpansion::NO_TEXCOORDS).normals;
 }
 
 std::vector<float> CLoad3DS::expandTexCoords(const t3DObject& object) {
     // One texture coordinate per vertex; a vertex without one gets (0, 0).
-    std::vector<float> out;
-    out.reserve(object.faces.size() * 6);
-    for (const tFace& f : object.faces)
-        for (int32_t k : f.vertIndex) {
-            const bool has = static_cast<size_t>(k) < object.texCoords.size();
-            out.push_back(has ? object.texCoords[k].x : 0.0f);
-            out.push_back(has ? object.texCoords[k].y : 0.0f);
-        }
-    return out;
-}
-
-ModelSummary summarize3DS(const std::string& path) {
-    ModelSummary summary;
-    CLoad3DS loader;
-    t3DModel model;
-    if (!loader.import3DS(model, path, true)) {
-        summary.error = loader.error();
-        return summary;
-    }
-    summary.objects = model.numOfObjects;
-    summary.materials = model.numOfMaterials;
-    bool any = false;
-    for (const t3DObject& object : model.objects) {
-        summary.vertices += object.vertexCount;
-        summary.faces += object.faceCount;
-        summary.texcoords += object.texCoordCount;
-        any = any || !object.vertices.empty();
-    }
-    if (any) {
-        const float* lo = model.boxMin.data();
-        const float* hi = model.boxMax.data();
-        std::copy(lo, lo + 3, summary.boundsMin);
-        std::copy(hi, hi + 3, summary.boundsMax);
-        summary.hasBounds = true;
-    }
-    for (const tMaterialInfo& material : model.materials)
-        if (material.fileName[0] != '\0' && static_cast<unsigned char>(material.fileName[0]) != 0xFF)
-            summary.textures.push_back(material.fileName);
-    return summary;
+    return FaceExpansion::expand(object, FaceExpansion::BY_VERTEX, false).texCoords;
 }

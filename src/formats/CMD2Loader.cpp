@@ -246,37 +246,3 @@ void CMD2Loader::computeNormals(t3DObject& object, const std::vector<tFace>& fac
         object.normals[v] = normalize(n);
     }
 }
-
-ModelSummary summarizeMD2(const std::string& path) {
-    ModelSummary summary;
-    CMD2Loader loader;
-    tMD2Model model;
-    // Read once: the skin names come from the same bytes the loader checked.
-    std::vector<uint8_t> data;
-    if (!CMD2Loader::readFile(path, data, summary.error)) return summary;
-    if (!loader.importMD2(model, data.data(), data.size(), path, "")) {
-        summary.error = loader.error();
-        return summary;
-    }
-    const t3DObject& first = model.objects[0];
-    summary.objects = model.objectCount;
-    summary.materials = model.materialCount;
-    summary.vertices = first.vertexCount;
-    summary.faces = first.faceCount;
-    summary.texcoords = first.texCoordCount;
-    std::copy(first.boxMin.data(), first.boxMin.data() + 3, summary.boundsMin);
-    std::copy(first.boxMax.data(), first.boxMax.data() + 3, summary.boundsMax);
-    summary.hasBounds = true;
-    summary.animated = true;
-    summary.frames = model.objectCount;
-    for (const tAnimationInfo& a : model.animations) summary.animations.push_back({a.name, a.startFrame, a.endFrame});
-    // The skin names the file itself lists.
-    const CMD2Loader::Header& h = loader.header();
-    for (int32_t s = 0; s < h.numSkins; ++s) {
-        const size_t at = static_cast<size_t>(h.offsetSkins) + 64 * static_cast<size_t>(s);
-        if (h.offsetSkins < 0 || at + 64 > data.size()) break;
-        const char* n = reinterpret_cast<const char*>(data.data() + at);
-        summary.textures.emplace_back(n, strnlen(n, 64));
-    }
-    return summary;
-}

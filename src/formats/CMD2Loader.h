@@ -7,18 +7,23 @@
 #include <vector>
 
 #include "Basic/CVector3.h"
-#include "formats/ModelSummary.h"
 #include "formats/Structures.h"
 
 // An MD2 model as loaded: one object per frame (frame 0 alone carries the
 // faces and texture coordinates all frames are drawn with), the animations
 // found in the frame names, and the skin material.
 struct tMD2Model {
+    // Sizes of objects (the frame count), materials and animations.
+    //@{
     int32_t objectCount = 0;
     int32_t materialCount = 0;
     int32_t animationCount = 0;
+    //@}
+    // The runs of frames, in file order.
     std::vector<tAnimationInfo> animations;
+    // The skin given to importMD2 (none when it was empty).
     std::vector<tMaterialInfo> materials;
+    // One mesh per frame, each with its own vertices and normals.
     std::vector<t3DObject> objects;
 };
 
@@ -28,13 +33,20 @@ class CMD2Loader {
 public:
     // The 17 header values, in file order.
     struct Header {
+        // Magic "IDP2", version 8, skin size in pixels, bytes per frame, the
+        // counts, then the byte offsets of each part from the file's start.
+        //@{
         int32_t ident, version, skinWidth, skinHeight, frameSize, numSkins, numVertices, numTexCoords,
             numTriangles, numGlCommands, numFrames, offsetSkins, offsetTexCoords, offsetTriangles, offsetFrames,
             offsetGlCommands, offsetEnd;
+        //@}
     };
     // One frame as read: its name and its positions after the axis change.
     struct Frame {
+        // The frame's name, e.g. "run3".
         std::string name;
+        // One position per vertex, scaled and moved as the frame says, then
+        // turned y up: (x, y, z) becomes (x, z, -y).
         std::vector<CVector3> positions;
     };
 
@@ -43,9 +55,14 @@ public:
     // Twice Quake II's own limit of 512: an empty frame takes 40 bytes of
     // the file and a whole object in memory.
     static constexpr int32_t kMaxFrames = 1024;
+    // Largest file read (64 MiB).
     static constexpr size_t kMaxFileBytes = size_t(64) << 20;
 
     virtual ~CMD2Loader() = default;
+    // Reads the file into `model` (replacing what it held); `skinName`, when
+    // not empty, becomes its one material's texture file. False with error()
+    // set, and the model empty, when the file cannot be read or is refused
+    // (not "IDP2", not version 8, a part outside the file, a bad frame name).
     virtual bool importMD2(tMD2Model& model, const std::string& fileName, const std::string& skinName);
     // The same from bytes in memory; fileName is used in messages.
     bool importMD2(tMD2Model& model, const uint8_t* data, size_t size, const std::string& fileName,
@@ -60,10 +77,15 @@ public:
     static bool splitFrameName(const std::string& frameName, std::string& base, int& number);
     // Groups frames into animations by their names; false on a bad name.
     bool parseAnimations(tMD2Model& model);
+    // Per-vertex unit normals of one frame: the mean of the normals of the
+    // faces using the vertex.
     static void computeNormals(t3DObject& object, const std::vector<tFace>& faces);
 
+    // Why the last import was refused; empty after a successful one.
     const std::string& error() const { return errorText; }
+    // The loader's progress lines of the last import, for the console.
     const std::string& progress() const { return progressText; }
+    // The header of the last file read (all zero before the first).
     const Header& header() const { return head; }
 
 private:
@@ -79,10 +101,5 @@ private:
     std::string errorText;
     std::string progressText;
 };
-
-// The model as the inspector reports it: one object per frame, frame 0's
-// vertices and box, the triangle count, frames and animations; the file's
-// first skin name as its texture. error set for a refused file.
-ModelSummary summarizeMD2(const std::string& path);
 
 #endif

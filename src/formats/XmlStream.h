@@ -9,22 +9,38 @@
 // splits the input into the pieces the XML reader works on.
 class XmlStream {
 public:
+    // What getc returns at the end of the input.
     static constexpr int kEnd = -1;
 
+    // Reads from `stream`, which must outlive this object; a stream already
+    // failed reads as empty.
     explicit XmlStream(std::istream& stream);
     virtual ~XmlStream() = default;
 
     // The next character, or kEnd at the end of the input.
     virtual int getc();
+    // Pushes c back so the next getc returns it; kEnd is ignored.
     virtual void ungetc(int c);
+    // Up to `count` characters; fewer at the end of the input.
     virtual std::string read(unsigned count);
+    // Pushes `text` back, to be read again from its first character.
     virtual void unread(const std::string& text);
+    // Skips white space and "<!-- ... -->" comments; XmlError on a comment
+    // the input ends in.
     virtual void skipSpace();
+    // Skips white space, then reads exactly `text`; XmlError ("Expected:
+    // ...") otherwise.
     virtual void expect(const std::string& text);
+    // The characters up to, not including, `delimiter`, which stays to be
+    // read; XmlError when the input ends first.
     virtual std::string readUntil(char delimiter);
+    // The next piece after white space: a text up to the next '<', an end
+    // tag as "</name>", or a start tag as "<name rest>" with the space inside
+    // trimmed; XmlError at the end of the input.
     virtual std::string readTag();
     // The same into `out`, whose storage is reused from tag to tag.
     void readTag(std::string& out);
+    // Line feeds read so far (0 on the first line).
     virtual int getLine() const;
 
     // Elements, attributes and texts a document may have: each costs the

@@ -14,11 +14,15 @@
 // `warning`.
 namespace bmp {
 
+// Which header a bitmap carries: the Windows info header (40 bytes or more)
+// or the OS/2 1.x core header (12 bytes, 16-bit sizes, 3-byte palette entries).
 enum os_type_e {
     BMP_OS_WIN = 0,
     BMP_OS_OS2 = 1
 };
 
+// The info header's compression field. BI_RGB (uncompressed), RLE8 and RLE4
+// are decoded; BITFIELDS and anything else give a black picture with a warning.
 enum compression_type_e {
     BMP_BI_RGB = 0,
     BMP_BI_RLE8 = 1,

@@ -13,10 +13,15 @@ enum class ImageFormat { Unknown, PNG, JPEG, GIF, BMP, PCX, TGA };
 // What the sniffer found: the format, SDL_image's name for it (the type
 // argument of IMG_LoadTyped_RW) and, when the file must not be decoded, why.
 struct ImageSniff {
+    // The format the magic bytes (or, for TGA, the name) point to.
     ImageFormat format = ImageFormat::Unknown;
+    // SDL_image's type name for the format ("PNG", "JPG", ...; "" when unknown).
     const char* type = "";
+    // Why the file must not be decoded (e.g. "PNG file ends inside a chunk header");
+    // empty when it may be.
     std::string problem;
 
+    // True when the format is known and no problem was found.
     bool ok() const { return format != ImageFormat::Unknown && problem.empty(); }
 };
 
@@ -29,8 +34,10 @@ struct ImageSniff {
 class ImageSniffer {
 public:
     // The engine's picture size limits (any larger header is damaged or hostile).
+    //@{
     static constexpr int kMaxSide = kMaxImageSide;
     static constexpr size_t kMaxPixels = kMaxImagePixels;
+    //@}
     // SDL 1.2's own surface limit: sides must stay below it.
     static constexpr int kMaxSdlSide = 16384;
 
@@ -46,13 +53,16 @@ public:
     // SDL_image's type name of a format ("PNG", "JPG", ...; "" when unknown).
     static const char* typeName(ImageFormat format);
 
-    // The checks of one format each; an empty string when the file passes.
+    // The checks of one format each; an empty string when the file passes,
+    // else what is wrong (e.g. "GIF file ends inside its colour table").
+    //@{
     static std::string checkPNG(const uint8_t* bytes, size_t size);
     static std::string checkJPEG(const uint8_t* bytes, size_t size);
     static std::string checkGIF(const uint8_t* bytes, size_t size);
     static std::string checkBMP(const uint8_t* bytes, size_t size);
     static std::string checkTGA(const uint8_t* bytes, size_t size);
     static std::string checkPCX(const uint8_t* bytes, size_t size);
+    //@}
 
     // CRC-32 as PNG chunks use it (the zlib polynomial).
     static uint32_t crc32(const uint8_t* bytes, size_t size);

@@ -13,12 +13,14 @@ public:
     // Relative names are looked up under `dir` from now on; empty: the
     // working directory again.
     static void setRoot(const std::string& dir);
+    // The root set by setRoot; empty when none is set.
     static const std::string& getRoot();
 
     // Names starting with "shaders/" are looked up in `dir` instead (the
     // engine's own shaders, e.g. `PREFIX/share/marten/shaders`); empty:
     // they follow the root like every other name.
     static void setShaderDir(const std::string& dir);
+    // The shader folder set by setShaderDir; empty when none is set.
     static const std::string& getShaderDir();
 
     // The file to open for `name`: absolute names and, with nothing set,

@@ -31,13 +31,23 @@ class CInputRecording {
 public:
     // Parses a recording; false with "line N: what is wrong" in `error`.
     bool parse(const std::string& text, std::string* error);
+    // Reads a regular file and parses it; false with "cannot read PATH: why"
+    // or the parse error in `error` (when given).
     bool load(const std::string& path, std::string* error);
 
+    // The `app` line's application name; empty when there is none.
     std::string app;
+    // The `seed` line: whether there is one, and the engine random seed.
+    //@{
     bool hasSeed = false;
     uint32_t seed = 0;
+    //@}
+    // The `fixed-step` line: whether there is one, and the milliseconds each
+    // frame advances the engine clock (0: the wall clock).
+    //@{
     bool hasFixedStep = false;
     uint32_t fixedStep = 0;
+    //@}
     long endPass = -1;                   // -1: after the last entry
     std::map<long, SDL_Event> events;    // by pass
     std::map<long, std::pair<int, int>> mouse;  // pointer position from a pass on

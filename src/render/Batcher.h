@@ -27,20 +27,29 @@ public:
     /// How primitives reach the driver (see the class comment).
     enum Backend { IMMEDIATE, BUFFERED };
 
-    /// Chooses how the following primitives are drawn (IMMEDIATE at start).
+    /// Chooses how the following primitives are drawn (IMMEDIATE at start),
+    /// and the choice in force.
+    ///@{
     static void setBackend(Backend backend);
     static Backend backend();
+    ///@}
 
     /// Starts a primitive; begin/end pairs do not nest.
     static void begin(Primitive primitive);
     /// Draws what was given since begin().
     static void end();
 
+    /// One vertex of the open primitive, with the current texture
+    /// coordinate, normal and colour; z is 0 in the two-float form.
+    ///@{
     static void vertex(float x, float y);
     static void vertex(float x, float y, float z);
+    ///@}
     /// Three floats: x, y, z.
     static void vertex3(const float* xyz);
+    /// The current texture coordinate (u, v), 0 to 1 across the texture.
     static void texCoord(float u, float v);
+    /// The current normal (x, y, z), normally of length 1.
     static void normal(float x, float y, float z);
     /// Three floats: x, y, z.
     static void normal3(const float* xyz);

@@ -8,11 +8,17 @@
 // One GLSL program built from a vertex and a fragment source file.
 class CShader {
 public:
+    // No program (0) until load.
     CShader();
 
     // Empty result: the file is missing, unreadable or empty.
     std::string readTextFile(const std::string& fileName);
+    // Sets an int (or sampler unit) uniform of this program; the program must
+    // be bound (bind). An unknown name is ignored by OpenGL.
     void setUniform1i(const std::string& name, int value);
+    // Compiles and links the two GLSL files (relative names under the shader
+    // folder, e.g. "shaders/simple.frag"); on failure prints why and keeps
+    // program 0 (drawings then use the fixed pipeline). Needs the window.
     void load(const std::string& fragmentFile, const std::string& vertexFile);
     // Builds the program again from the files load was given. On success the
     // new program replaces the old; when a file is missing or does not
@@ -21,8 +27,12 @@ public:
     bool reload();
     // Whether `key` (a CFileWatcher::key) is one of this program's files.
     bool usesFile(const std::string& key) const;
+    // Makes this program current, or none (the fixed pipeline).
+    //@{
     void bind();
     void unbind();
+    //@}
+    // The OpenGL program handle; 0 when it did not build.
     GLhandleARB getProgram() const;
 
 private:

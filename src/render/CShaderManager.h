@@ -11,10 +11,14 @@ class CShader;
 // Default_Shader_Types.
 class CShaderManager {
 public:
+    // An empty list. The engine makes one (the global shaderManager).
     CShaderManager();
     ~CShaderManager();
 
+    // Appends a shader, owned by the manager; its kind is its index.
     void addShader(std::unique_ptr<CShader> shader);
+    // Builds the built-in programs in Default_Shader_Types order;
+    // Engine::setVideoMode calls it.
     void loadDefaultShaders();
     // A reference to the list entry: callers dereference it at each draw. A
     // kind outside the list yields a slot holding no shader.

@@ -15,13 +15,18 @@
 // state is part of their contract.
 class GLState {
 public:
+    // What the destructor does with the settings the scope changed.
     enum Policy { RESTORE, KEEP };
 
+    // A scope that has touched nothing yet. Needs a current OpenGL context.
     explicit GLState(Policy policy = RESTORE);
     ~GLState();
     GLState(const GLState&) = delete;
     GLState& operator=(const GLState&) = delete;
 
+    // The OpenGL calls of the same names (glEnable, glBlendFunc,
+    // glDepthMask...), issued only when the value changes.
+    //@{
     void enable(GLenum capability);
     void disable(GLenum capability);
     void setEnabled(GLenum capability, bool on);
@@ -30,14 +35,22 @@ public:
     void depthFunc(GLenum func);
     void shadeModel(GLenum model);
     void hint(GLenum target, GLenum mode);
+    //@}
     // Front and back faces together.
     void polygonMode(GLenum mode);
+    // glMatrixMode and glActiveTextureARB, tracked the same way.
+    //@{
     void matrixMode(GLenum mode);
     void activeTexture(GLenum unit);
+    //@}
     // On the active texture unit.
     void bindTexture2D(GLuint texture);
+    // GL_TEXTURE_ENV_MODE of the active unit, and the current GLSL program
+    // (0: the fixed pipeline).
+    //@{
     void textureEnvMode(GLint mode);
     void useProgram(GLhandleARB program);
+    //@}
     // Unpack parameters: alignment, row length, skipped rows and pixels.
     void pixelStore(GLenum parameter, GLint value);
 

@@ -47,9 +47,11 @@ public:
     static void load(const float* m);
     /// Multiplies the top matrix by m on the right (m applies first).
     static void multiply(const float* m);
+    /// Multiplies the top matrix by a translation by (x, y, z).
     static void translate(float x, float y, float z);
     /// Rotates by degrees about the axis (x, y, z), which need not be unit.
     static void rotate(float degrees, float x, float y, float z);
+    /// Multiplies the top matrix by a scale by x, y and z along the axes.
     static void scale(float x, float y, float z);
     /// Multiplies by a parallel projection onto the box given.
     static void ortho(double left, double right, double bottom, double top, double zNear, double zFar);
@@ -75,6 +77,7 @@ public:
 
     /// The pure products behind the operations, for code that builds a
     /// matrix without drawing with it.
+    ///@{
     static matrix4x4f multiplied(const matrix4x4f& a, const matrix4x4f& b);
     static matrix4x4f translation(float x, float y, float z);
     static matrix4x4f rotation(float degrees, float x, float y, float z);
@@ -85,6 +88,7 @@ public:
                                          double zFar);
     static matrix4x4f lookingAt(double eyeX, double eyeY, double eyeZ, double centreX, double centreY,
                                 double centreZ, double upX, double upY, double upZ);
+    ///@}
 };
 
 #endif

@@ -39,8 +39,8 @@ GLuint makeTexture(const DecodedImage& image, const TextureParams& given) {
     }
 #endif
     if (params.unpackAlignment != 0) GLState(GLState::KEEP).pixelStore(GL_UNPACK_ALIGNMENT, params.unpackAlignment);
-    GLuint id = 0;
-    glGenTextures(1, &id);
+    GLuint id = params.name;
+    if (id == 0) glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, params.wrapS);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, params.wrapT);

@@ -10,9 +10,10 @@ DecodedImage read(const std::string& path) {
     return image;
 }
 
-unsigned int upload(const DecodedImage& image) {
+unsigned int upload(const DecodedImage& image, unsigned int into) {
     if (image.empty()) return 0;
     TextureParams params;
+    params.name = into;
     params.minFilter = GL_LINEAR_MIPMAP_LINEAR;
     params.mipmaps = true;
     params.anisotropy = true;

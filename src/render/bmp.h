@@ -11,8 +11,9 @@ namespace bmp {
 // Reads and decodes a file, printing any message on the console.
 DecodedImage read(const std::string& path);
 
-// Makes a mipmapped OpenGL texture of a decoded image; 0 for an empty one.
-unsigned int upload(const DecodedImage& image);
+// Makes a mipmapped OpenGL texture of a decoded image, or fills the texture
+// `into` again; 0 for an empty image.
+unsigned int upload(const DecodedImage& image, unsigned int into = 0);
 
 // read, then upload: 0 when the file could not be read.
 unsigned int texture(const std::string& path);

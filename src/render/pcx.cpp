@@ -11,8 +11,8 @@ DecodedImage read(const std::string& path) {
 }
 
 // The two readers' textures are made alike.
-unsigned int upload(const DecodedImage& image) {
-    return bmp::upload(image);
+unsigned int upload(const DecodedImage& image, unsigned int into) {
+    return bmp::upload(image, into);
 }
 
 unsigned int texture(const std::string& path) {

@@ -27,18 +27,29 @@ public:
     // Multiplies the current matrix by a translation of the active camera's
     // position (not its negative).
     virtual void applyCamera();
+    // Move the active camera as CCamera2D's functions of the same name;
+    // nothing without one.
+    //@{
     virtual void moveRight(float d);
     virtual void moveLeft(float d);
     virtual void moveDown(float d);
     virtual void moveUp(float d);
+    //@}
     // Without a camera (none registered, an index past the cameras, or a
     // variable holding none) these give a detached vector reset to (0, 0):
     // reading it gives the identity offset and writing to it changes nothing.
+    // The first form is the active camera's position, the second the one at
+    // `index`.
+    //@{
     virtual CVector2& getCameraPosition();
     virtual CVector2& getCameraPosition(unsigned int index);
+    //@}
+    // Adds (dx, dy) pixels to the active camera's position.
     virtual void move(float dx, float dy);
 
+    // How many camera variables are registered.
     unsigned int getCameraCount() const { return static_cast<unsigned int>(cameras.size()); }
+    // Index of the active camera (0 before any is added).
     unsigned int getCurrentCamera() const { return currentCamera; }
 
 private:

@@ -15,7 +15,11 @@
 #include "scene3d/CLightManager.h"
 #include "core/EngineGlobals.h"
 
-C3DGameObjectManager::C3DGameObjectManager() = default;
+// A light that moves makes every shadow volume stale.
+C3DGameObjectManager::C3DGameObjectManager()
+    : lightMoveKey(CLight::addMoveListener([this] { shadowsDirty = true; })) {}
+
+C3DGameObjectManager::~C3DGameObjectManager() { CLight::removeMoveListener(lightMoveKey); }
 
 void C3DGameObjectManager::addObject(C3DGameObject& object) {
     objects.push_back(&object);

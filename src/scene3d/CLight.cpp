@@ -2,15 +2,22 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include "platform/GL.h"
 #include "render/CGraphicsCore.h"
-#include "scene3d/C3DGameObjectManager.h"
 #include "core/EngineGlobals.h"
 
 namespace {
 // All lights share OpenGL light 0: the one enabled last owns it.
 const CLight* lightInOpenGL = nullptr;
+
+std::map<int, std::function<void()>>& moveListeners() {
+    static std::map<int, std::function<void()>> listeners;
+    return listeners;
+}
+int nextMoveListenerKey = 0;
 }  // namespace
 
 CLight::CLight() { computeMatrices(); }
@@ -20,6 +27,14 @@ CLight::~CLight() {
 }
 
 const CLight* CLight::active() { return lightInOpenGL; }
+
+int CLight::addMoveListener(std::function<void()> listener) {
+    const int key = ++nextMoveListenerKey;
+    moveListeners()[key] = std::move(listener);
+    return key;
+}
+
+void CLight::removeMoveListener(int key) { moveListeners().erase(key); }
 
 void CLight::place() const { glLightfv(GL_LIGHT0, GL_POSITION, position); }
 
@@ -74,7 +89,7 @@ void CLight::setPosition(float x, float y, float z, float w) {
     position[1] = y;
     position[2] = z;
     position[3] = w;
-    if (gameObjectManager3D) gameObjectManager3D->setShadowsDirty(true);
+    for (const auto& listener : moveListeners()) listener.second();
     computeMatrices();
 }
 

@@ -1,6 +1,8 @@
 #ifndef MARTEN_CLIGHT_H
 #define MARTEN_CLIGHT_H
 
+#include <functional>
+
 #include "Basic/CVector3.h"
 #include "Basic/Matrix4x4f.h"
 
@@ -11,16 +13,27 @@ public:
     // Computes the matrices, so it needs the OpenGL context.
     CLight();
     ~CLight();
+    // Copies all parameters (the copy is not enabled in OpenGL by copying).
+    //@{
     CLight(const CLight&) = default;
     CLight& operator=(const CLight&) = default;
+    //@}
 
+    // Sets the position (x, y, z, w: w 1 a point light in world units, w 0 a
+    // direction) and the diffuse, ambient and specular colours (r, g, b, a,
+    // 0 to 1) and recomputes the matrices; the light is left disabled: call
+    // enable.
     void setLight(const float position[4], const float diffuse[4], const float ambient[4], const float specular[4]);
+    // Switches lighting off (GL_LIGHTING and light 0).
     void disable();
+    // Loads this light into OpenGL light 0 and switches lighting on; it then
+    // lights the 3D objects and casts their shadows.
     void enable();
+    // x, y, z, w as set (world space).
     const float* getPosition() const;
-    // Also marks the 3D objects' shadows for rebuilding. The position is in
-    // world space: OpenGL receives it at the next place(), which the 3D pass
-    // calls every frame once the camera's view is set.
+    // Also runs the move listeners (the 3D objects' shadows need rebuilding).
+    // The position is in world space: OpenGL receives it at the next place(),
+    // which the 3D pass calls every frame once the camera's view is set.
     void setPosition(float x, float y, float z, float w);
     // Sends the position to OpenGL light 0 under the current modelview
     // matrix; call it with the camera's view loaded, as the 3D pass does.
@@ -28,9 +41,23 @@ public:
     // The light whose parameters OpenGL light 0 holds (the last one enabled),
     // or none once a light was disabled.
     static const CLight* active();
+    // Listeners run after any light's setPosition, in the order added (each 3D
+    // game object manager listens while it lives); returns the key that
+    // removeMoveListener takes.
+    static int addMoveListener(std::function<void()> listener);
+    // Stops the listener addMoveListener gave this key; an unknown key is ignored.
+    static void removeMoveListener(int key);
+    // The perspective and look-at matrices the shadow map is rendered with.
+    //@{
     const matrix4x4f& getProjectionMatrix() const;
     const matrix4x4f& getViewMatrix() const;
-    // The six setters below take effect at the next setLight or setPosition.
+    //@}
+    // The shadow map's view from the light: the vertical field of view in
+    // degrees (45 at first), the aspect ratio (1), the near and far distances
+    // (1 and 1500 world units), the point looked at (the origin) and the up
+    // vector ((0, 1, 0)). The setters take effect at the next setLight or
+    // setPosition.
+    //@{
     void setFov(float fov);
     float getFov() const;
     void setAspect(float aspect);
@@ -45,11 +72,16 @@ public:
     void setUp(float x, float y, float z);
     CVector3& getTarget();
     CVector3& getUp();
+    //@}
 
+    // Whether enable was called since the last setLight or disable.
     bool isEnabled() const { return enabled; }
+    // The colours as set, r, g, b, a each.
+    //@{
     const float* getDiffuse() const { return diffuse; }
     const float* getAmbient() const { return ambient; }
     const float* getSpecular() const { return specular; }
+    //@}
 
 private:
     void computeMatrices();

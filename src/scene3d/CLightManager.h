@@ -16,9 +16,14 @@ class CLightManager {
 public:
     CLightManager();
 
+    // Adds a light (not owned: it must outlive the manager's use); its number
+    // is the count after the call.
     void addLight(CLight& light);
+    // CLight::enable or disable on light `n`; an invalid number does nothing.
+    //@{
     void enableLight(uint32_t n);
     void disableLight(uint32_t n);
+    //@}
     // (0, 0, 0) for an invalid number.
     CVector3 getLightPosition(uint32_t n) const;
     // Light 1's for a number above the count; the identity without lights.
@@ -28,6 +33,7 @@ public:
     // Null for an invalid number.
     CLight* getLight(uint32_t n) const;
 
+    // How many lights were added.
     uint32_t getCount() const { return count; }
 
 private:

@@ -9,26 +9,58 @@ class CParticle {
 public:
     CParticle();
 
+    // Velocity in world units per second.
+    //@{
     void setVelocity(float x, float y, float z);
     CVector3& getVelocity();
+    //@}
+    // Remaining life in tenths of a second (it drops by 10 a second); setting
+    // it also sets the start the fade measures against. At or below 0 the
+    // particle is dead.
+    //@{
     void setLife(float life);
     float getLife() const;
+    //@}
+    // Half-extents of the quad along the camera's right and up axes, world
+    // units ((1, 2, 1) at first).
+    //@{
     void setSize(const CVector3& s);
     CVector3& getSize();
+    //@}
+    // Its colour and position as one vertex of a GL_POINTS batch the caller
+    // has opened.
     void drawVertex();
+    // One point in its own GL_POINTS batch.
     void drawPoint();
+    // One quad of a GL_QUADS batch facing the camera, whose world-space right
+    // and up unit vectors are given.
     void drawQuad(const CVector3& right, const CVector3& up);
+    // Moves over the engine's frame time: gravity and wind (world units per
+    // second squared) change the velocity, the velocity the position; the life
+    // drops. updateFaded first sets alpha to the share of life left.
+    //@{
     void update(const CVector3& gravity, const CVector3& wind);
     void updateFaded(const CVector3& gravity, const CVector3& wind);
+    //@}
+    // Position in world units.
+    //@{
     void setPosition(float x, float y, float z);
     CVector3& getPosition();
+    //@}
+    // The colour, each 0 to 1; the AGBR form takes alpha, green, blue, red.
+    //@{
     void setColorAGBR(float alpha, float green, float blue, float red);
     void setColor(float red, float green, float blue, float alpha);
+    //@}
 
+    // The colour, each 0 to 1.
+    //@{
     float getRed() const { return red; }
     float getGreen() const { return green; }
     float getBlue() const { return blue; }
     float getAlpha() const { return alpha; }
+    //@}
+    // 1 / the life last set: the opacity lost per tenth of a second.
     float getFade() const { return fade; }
 
 private:

@@ -18,41 +18,86 @@ public:
     CParticleSystem(const CParticleSystem&) = delete;
     CParticleSystem& operator=(const CParticleSystem&) = delete;
 
+    // Adds `count` particles emitted now with the current settings and loads
+    // the particle picture (replacing the previous one). usePointSprites draws
+    // each as a point sprite, else as a camera-facing quad; alphaBlend blends
+    // by the picture's alpha, else adds the colours. Needs the window.
     void init(int count, const std::string& textureFile, bool usePointSprites, bool alphaBlend);
     // Every particle made here takes this colour instead of the system's.
     void init(int count, float alpha, float green, float blue, float red, const std::string& textureFile,
               bool usePointSprites, bool alphaBlend);
     // Null for n outside the pool. Valid until the next init.
     CParticle* getParticle(unsigned int n);
+    // One frame: re-emits dead particles, moves (and fades) the others over
+    // the frame time and draws them, as point sprites or quads as init chose;
+    // nothing without particles or a picture. Call it in the 3D pass, e.g.
+    // from C3DGameObjectManager::setDrawAfter.
     void render();
+    // render's two ways to draw, also callable directly.
+    //@{
     void renderPointSprites();
     void renderQuads();
+    //@}
+    // Wind in world units per second squared ((0, 0, 0) at first).
+    //@{
     void setWind(float x, float y, float z);
     CVector3& getWind();
+    //@}
     // gravity = (0, -g, 0)
     void setGravity(float g);
+    // The emitter's position in world units.
+    //@{
     void setPosition(float x, float y, float z);
     CVector3& getPosition();
+    //@}
+    // Lives drawn from min + 1 to max tenths of a second (1 to 300 at first).
     void setLifeRange(int32_t min, int32_t max);
+    // Colour of particles emitted from now on, each 0 to 1 (white at first);
+    // the AGBR form takes alpha, green, blue, red.
+    //@{
     void setColorAGBR(float alpha, float green, float blue, float red);
     void setColor(float red, float green, float blue, float alpha);
+    //@}
+    // Start offset from the emitter per axis in world units,
+    // CRandom::spread(min, max, divisor) (x and z at first -10 to 10 over 100,
+    // y 0).
+    //@{
     void setSpreadX(int32_t min, int32_t max, float divisor);
     void setSpreadY(int32_t min, int32_t max, float divisor);
     void setSpreadZ(int32_t min, int32_t max, float divisor);
+    //@}
+    // Start velocity per axis in world units per second: min + 1 to max,
+    // over divisor (0: undivided); never negative (y at first 0 to 30 over
+    // 1000, x and z 0).
+    //@{
     void setVelocityX(uint32_t min, uint32_t max, float divisor);
     void setVelocityY(uint32_t min, uint32_t max, float divisor);
     void setVelocityZ(uint32_t min, uint32_t max, float divisor);
+    //@}
+    // Point sprite size in pixels near the emitter (10 at first); far systems
+    // shrink, not below 10, not above the driver's maximum.
     void setPointSize(float size);
+    // Whether particles fade out over their life (on at first).
+    //@{
     void setFading(bool fading);
 
+    // Size of the pool.
     size_t getParticleCount() const { return particles.size(); }
+    // OpenGL name of the particle picture; 0 before init or when it failed.
     GLuint getTexture() const { return texture; }
+    // The gravity vector setGravity made: (0, -g, 0).
     CVector3& getGravity() { return gravity; }
+    // The driver's largest point size, read by init.
     float getMaxPointSize() const { return maxPointSize; }
+    // See setPointSize.
     float getPointSize() const { return pointSize; }
     bool isFading() const { return fading; }
+    //@}
+    // The drawing and blending chosen at init.
+    //@{
     bool usesPointSprites() const { return usePointSprites; }
     bool isAlphaBlend() const { return alphaBlend; }
+    //@}
 
 private:
     void createParticles(int count, float red, float green, float blue, float alpha, bool pointSprites,

@@ -20,25 +20,49 @@ public:
 
     // top and bottom are heights relative to the emitter.
     void init(int count, float top, float bottom, const std::string& textureFile);
+    // One frame: wraps drops that fell through the bottom back to the top,
+    // moves them over the frame time and draws them; nothing without drops or
+    // a picture. Call it in the 3D pass, e.g. from
+    // C3DGameObjectManager::setDrawAfter.
     void render();
+    // The emitter's position in world units; set it before init.
     void setPosition(float x, float y, float z);
+    // Where drops start around the emitter along x (and z), world units:
+    // CRandom::spread(min, max, divisor); 0 until set. Set before init.
     void setSpreadX(int32_t min, int32_t max, float divisor);
     // Kept for symmetry: drops start at a random height in the band.
     void setSpreadY(int32_t min, int32_t max, float divisor);
+    // See setSpreadX.
     void setSpreadZ(int32_t min, int32_t max, float divisor);
+    // Colour of the drops, each 0 to 1 (white, alpha 0.5 at first); the AGBR
+    // form takes alpha, green, blue, red. Set before init.
+    //@{
     void setColorAGBR(float alpha, float green, float blue, float red);
     void setColor(float red, float green, float blue, float alpha);
+    //@}
+    // Start velocity of the drops in world units per second (negative y
+    // falls); set before init.
     void setVelocity(float x, float y, float z);
+    // Half-extents of a drop's quad, world units ((0.1, 2, 0.1) at first);
+    // set before init.
     void setSize(float x, float y, float z);
+    // Wind in world units per second squared ((0, 0, 0) at first).
+    //@{
     void setWind(float x, float y, float z);
     CVector3& getWind();
+    //@}
 
+    // Number of drops.
     size_t getParticleCount() const { return particles.size(); }
     // Null for n outside the pool.
     CParticle* getParticle(unsigned int n) { return n < particles.size() ? &particles[n] : nullptr; }
+    // OpenGL name of the drop picture; 0 before init or when it failed.
     GLuint getTexture() const { return texture; }
+    // The band given to init (30 and 0 before).
+    //@{
     float getTop() const { return top; }
     float getBottom() const { return bottom; }
+    //@}
 
 private:
     // A deque keeps drop addresses stable when a later init appends.

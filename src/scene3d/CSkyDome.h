@@ -23,15 +23,24 @@ public:
     void normalizeVertex(float* v);
     // Spherical texture coordinates of the unit vector v into texCoords.
     void computeTexCoord(const float* v, int uIndex, int vIndex);
+    // Draws the dome centred on its position, turned by the rotation speed x
+    // frame time more each call, textured. Call it once a frame
+    // before the scene (e.g. from C3DGameObjectManager::setDrawBefore) with
+    // the position at the camera's eye.
     void draw();
     // Frees the geometry, its buffer objects and the texture.
     void release();
+    // The dome's centre in world units.
+    //@{
     void setPosition(const CVector3& p);
     void setPosition(float x, float y, float z);
+    //@}
     // Degrees per second.
     void setRotationSpeed(float speed);
+    // See setRotationSpeed (1 at first).
     float getRotationSpeed() const;
 
+    // Vertices of the strip; 0 before generate.
     int getVertexCount() const { return vertexCount; }
     // x, y, z per vertex, in emission order.
     const std::vector<float>& getVertices() const { return vertices; }
@@ -39,9 +48,13 @@ public:
     const std::vector<float>& getTexCoords() const { return texCoords; }
     // Current turn about the vertical axis, degrees.
     float getAngle() const { return angle; }
+    // OpenGL names of the texture and the two buffer objects; 0 before
+    // generate (the dome owns them).
+    //@{
     GLuint getTexture() const { return texture; }
     GLuint getVertexBuffer() const { return vertexBuffer; }
     GLuint getTexCoordBuffer() const { return texCoordBuffer; }
+    //@}
 
 private:
     float degToRad;

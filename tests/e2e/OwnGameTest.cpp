@@ -147,20 +147,24 @@ protected:
         ASSERT_TRUE(p.waitForOutput("fixture: running\n", 30)) << p.output();
     }
 
+    // The picture turns blue on disk, then into no picture at all: the blue
+    // one shows to the end.
+    void bluePictureThenABrokenOne() {
+        start();
+        paint("#0000ff", picture);
+        ASSERT_TRUE(p.waitForOutput("Reloaded texture: Data/fixture/picture.png\n", 20)) << p.output();
+        write(picture, "not a picture at all");
+        ASSERT_TRUE(p.waitForOutput("Failed to load the image: Data/fixture/picture.png\n", 20)) << p.output();
+        const auto middle = finish();
+        EXPECT_LT(middle[0], 40);
+        EXPECT_GT(middle[2], 215) << "the blue picture stays";
+    }
+
     MartenProcess p;
     std::string picture;
 };
 
-TEST_F(HotReload, APictureChangedOnDiskShowsAndABrokenOneKeepsTheLast) {
-    start();
-    paint("#0000ff", picture);
-    ASSERT_TRUE(p.waitForOutput("Reloaded texture: Data/fixture/picture.png\n", 20)) << p.output();
-    write(picture, "not a picture at all");
-    ASSERT_TRUE(p.waitForOutput("Failed to load the image: Data/fixture/picture.png\n", 20)) << p.output();
-    const auto middle = finish();
-    EXPECT_LT(middle[0], 40);
-    EXPECT_GT(middle[2], 215) << "the blue picture stays";
-}
+TEST_F(HotReload, APictureChangedOnDiskShowsAndABrokenOneKeepsTheLast) { bluePictureThenABrokenOne(); }
 
 TEST_F(HotReload, AShaderChangedOnDiskShowsAndABrokenOneKeepsTheLastProgram) {
     start();
@@ -174,6 +178,13 @@ TEST_F(HotReload, AShaderChangedOnDiskShowsAndABrokenOneKeepsTheLastProgram) {
     EXPECT_LT(middle[0], 40);
     EXPECT_GT(middle[1], 215) << "the green program stays";
     EXPECT_LT(middle[2], 40);
+}
+
+// A texture made by utils->loadTexture is filled again under the same name,
+// which the game keeps drawing; a broken file keeps the last good picture.
+TEST_F(HotReload, AUtilsTextureShowsTheNewPictureUnderItsOwnName) {
+    p.setEnv("MARTEN_FIXTURE_UTILS", "1");
+    bluePictureThenABrokenOne();
 }
 
 // Without --watch nothing is reloaded.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,6 +130,25 @@ TEST(Light, EnableAndDisableDriveLightZero) {
     expectMatrixNear(lights.getLightProjectionMatrix(5).m, first.getProjectionMatrix().m);
     const CVector3 p = lights.getLightPosition(2);
     EXPECT_FLOAT_EQ(p.z, 3.0f);
+}
+
+// Every living 3D object manager hears a light move (its shadow volumes go
+// stale); one that is gone is no longer called.
+TEST(Light, AMoveMarksEveryLivingManagersShadowsStale) {
+    Scope3D scope;
+    CLight light;
+    C3DGameObjectManager kept;
+    auto gone = std::make_unique<C3DGameObjectManager>();
+    light.setFov(50);   // not a move
+    EXPECT_FALSE(kept.getShadowsDirty());
+    EXPECT_FALSE(gone->getShadowsDirty());
+    light.setPosition(10, 20, 30, 1);
+    EXPECT_TRUE(kept.getShadowsDirty());
+    EXPECT_TRUE(gone->getShadowsDirty());
+    gone.reset();
+    kept.setShadowsDirty(false);
+    light.setPosition(0, 5, 0, 1);   // would touch freed memory if the listener stayed
+    EXPECT_TRUE(kept.getShadowsDirty());
 }
 
 // A 20-unit box on a floor, a light up and to +x, the camera straight above.

@@ -21,6 +21,7 @@
 #include "formats/CLoad3DS.h"
 #include "formats/CMD2Loader.h"
 #include "formats/CTObjectLoader.h"
+#include "formats/ModelSummary.h"
 #include "formats/ObjParser.h"
 #include "formats/XmlError.h"
 #include "formats/XmlNode.h"

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "ShellCommand.h"
 
 namespace {
 
@@ -21,22 +22,7 @@ std::string quote(const std::string& text) {
     return out + "'";
 }
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-};
-
-Outcome run(const std::string& command) {
-    Outcome result;
-    std::FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (!pipe) return result;
-    char chunk[4096];
-    size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) result.out.append(chunk, got);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+Outcome run(const std::string& command) { return runShell(command + " 2>/dev/null"); }
 
 class Inspect : public ::testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "formats/CLoad3DS.h"
+#include "formats/ModelSummary.h"
 #include "gen_assets/Writer3DS.h"
 
 namespace {

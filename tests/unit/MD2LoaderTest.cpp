@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "formats/CMD2Loader.h"
+#include "formats/ModelSummary.h"
 #include "gen_assets/WriterMD2.h"
 
 namespace {

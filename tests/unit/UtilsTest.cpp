@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "core/CGraphicsServices.h"
 #include "core/CTickSource.h"
 #include "core/CUtils.h"
 
@@ -80,6 +81,32 @@ TEST(Utils, TangentSpace) {
     EXPECT_NEAR(t.y, 0, 1e-6);
     EXPECT_NEAR(b.y, -1, 1e-6);
     EXPECT_NEAR(b.x, 0, 1e-6);
+}
+
+// The texture and drawing operations reach the renderer through the installed
+// services, each to its own; with none installed they do nothing.
+TEST(Utils, TexturesAndDrawingsGoToTheInstalledGraphicsServices) {
+    struct Recorder : CGraphicsServices {
+        std::string calls;
+        unsigned int loadTexture(const std::string& path) override { calls += "texture " + path + ";"; return 7; }
+        unsigned int loadBMPTexture(const std::string& path) override { calls += "bmp " + path + ";"; return 8; }
+        void drawCube(const CVector3& p) override { calls += "cube " + std::to_string(int(p.y)) + ";"; }
+        void drawGrid(const CVector3& p) override { calls += "grid " + std::to_string(int(p.z)) + ";"; }
+        void drawAxes() override { calls += "axes;"; }
+    } recorder;
+    CUtils u;
+    EXPECT_EQ(u.loadTexture("a.png"), 0u);
+    EXPECT_EQ(u.loadBMPTexture("a.bmp"), 0u);
+    u.drawCube(CVector3(0, 1, 0));
+    CUtils::setGraphicsServices(&recorder);
+    EXPECT_EQ(u.loadTexture("a.png"), 7u);
+    EXPECT_EQ(u.loadBMPTexture("a.bmp"), 8u);
+    u.drawCube(CVector3(0, 2, 0));
+    u.drawGrid(CVector3(0, 0, 3));
+    u.drawAxes();
+    CUtils::setGraphicsServices(nullptr);
+    u.drawAxes();
+    EXPECT_EQ(recorder.calls, "texture a.png;bmp a.bmp;cube 2;grid 3;axes;");
 }
 
 class FrameClock : public testing::Test {

@@ -9,16 +9,29 @@ class CParticle2D {
 public:
     CParticle2D();
 
+    // Velocity in pixels per second (y down).
+    //@{
     void setVelocity(float x, float y);
     CVector2& getVelocity();
+    //@}
+    // Remaining life in tenths of a second (it drops by 10 a second); also
+    // the start value the fade measures against. At or below 0 the particle
+    // is dead.
+    //@{
     void setLife(float life);
     float getLife() const;
+    //@}
+    // Quad size in pixels; setting it also sets the size resetSize returns to.
+    //@{
     void setSize(float width, float height);
     void setSize(const CVector2& s);
     CVector2& getSize();
+    //@}
+    // Back to the size last set (undoing growth).
     void resetSize();
     // For a GL_POINTS batch the caller has opened.
     void drawPoint();
+    // One point in its own GL_POINTS batch.
     void drawAsPoint();
     // One quad at the position; binds no texture.
     void draw();
@@ -26,23 +39,40 @@ public:
     void update(const CVector2& wind, const CVector2& gravity);
     // Fade step (from the life before ageing), then the motion step.
     void updateWithFade(const CVector2& wind, const CVector2& gravity);
+    // Top left corner of the quad in pixels.
+    //@{
     void setPosition(float x, float y);
     CVector2& getPosition();
+    //@}
+    // The colour, each 0 to 1; the AGBR form takes the same values in the
+    // order alpha, green, blue, red.
+    //@{
     void setColorAGBR(float a, float g, float b, float r);
     void setColor(float r, float g, float b, float a);
+    //@}
+    // Pixels per second added to both sides while the particle moves;
+    // switches growing on.
     void setGrowth(float rate);
 
     // The same steps over an explicit time step in seconds (fixed-step
     // simulation, tests, tools). No allocation, no temporaries.
+    //@{
     void update(const CVector2& wind, const CVector2& gravity, float dt);
     void updateWithFade(const CVector2& wind, const CVector2& gravity, float dt);
+    //@}
 
+    // The colour, each 0 to 1 (alpha follows the fade).
+    //@{
     float getRed() const { return red; }
     float getGreen() const { return green; }
     float getBlue() const { return blue; }
     float getAlpha() const { return alpha; }
+    //@}
+    // See setGrowth; not growing until it is called.
+    //@{
     float getGrowth() const { return growth; }
     bool isGrowing() const { return growing; }
+    //@}
 
 private:
     CVector2 position;

@@ -1,19 +1,18 @@
-#ifndef MARTEN_INSPECT_MODELSUMMARY_H
-#define MARTEN_INSPECT_MODELSUMMARY_H
+#ifndef MARTEN_INSPECT_MODELREPORT_H
+#define MARTEN_INSPECT_MODELREPORT_H
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "formats/ModelSummary.h"
 
-using ModelSummariser = ModelSummary (*)(const std::string& path);
+using ModelSummarizer = ModelSummary (*)(const std::string& path);
 
+// A model format the inspector routes to by the end of the file name.
 struct ModelFormat {
     const char* format;             // as printed in "format"
     const char* extension;          // lower case, matched in any case for 3ds only
     bool anyCase;
-    ModelSummariser summarise;
+    ModelSummarizer summarize;
 };
 
 // The format whose extension ends the path, or nullptr.
