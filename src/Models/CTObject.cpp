@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "Basic/TangentSpace.h"
 #include "core/CConsole.h"
 #include "Models/ShadowStencil.h"
-#include "core/CUtils.h"
 #include "core/EngineGlobals.h"
 #include "render/Batcher.h"
 #include "render/CShader.h"
@@ -73,7 +73,7 @@ void CTObject::load(const std::string& fileName) {
     if (!model.error.empty()) std::printf("\n%s\n", model.error.c_str());
     loader.computeTangents(model, [](const CVector3& p0, const CVector3& p1, const CVector3& p2, const CVector2& q0,
                                      const CVector2& q1, const CVector2& q2, CVector3& tangent, CVector3& binormal) {
-        if (utils) utils->computeTangentSpace(p0, p1, p2, q0, q1, q2, tangent, binormal);
+        TangentSpace::compute(p0, p1, p2, q0, q1, q2, tangent, binormal);
     });
     shadowMeshes.clear();
     for (const TMesh& mesh : model.meshes) shadowMeshes.push_back(triangles(mesh));

@@ -5,6 +5,7 @@
 
 #include "Basic/C3DMath.h"
 #include "formats/FaceExpansion.h"
+#include "formats/VertexNormals.h"
 #include "image/FileBytes.h"
 #include "image/Format.h"
 
@@ -85,7 +86,9 @@ bool CLoad3DS::import3DS(t3DModel& model, const uint8_t* data, size_t dataSize, 
     name = fileName;
     swapYZ = swap;
     errorText.clear();
+    progressLog.clear();
     progressText.clear();
+    progressWritten = 0;
     warningLines.clear();
     depth = 0;
     if (size < 6 || (bytes[0] | bytes[1] << 8) != PRIMARY) {
@@ -116,6 +119,15 @@ bool CLoad3DS::import3DS(t3DModel& model, const uint8_t* data, size_t dataSize, 
     computeBoundingBoxes(model);
     computeBoundingSphere(model);
     return true;
+}
+
+const std::string& CLoad3DS::progress() const {
+    for (; progressWritten < progressLog.size(); ++progressWritten) {
+        const ProgressEntry& entry = progressLog[progressWritten];
+        progressText += entry.text;
+        if (entry.hasValue) progressText += std::to_string(entry.value);
+    }
+    return progressText;
 }
 
 bool CLoad3DS::readChunk(tChunk& chunk) {
@@ -234,9 +246,9 @@ bool CLoad3DS::processNextObjectChunk(t3DModel& model, t3DObject& object, tChunk
             break;
         }
         say("\nChunk add...");
-        progressText += formatString("\nChunk prev...%d", static_cast<int>(parent.bytesRead));
+        say("\nChunk prev...", static_cast<int32_t>(parent.bytesRead), true);
         parent.bytesRead += current.bytesRead;
-        progressText += formatString("\nChunk add...%d", static_cast<int>(current.bytesRead));
+        say("\nChunk add...", static_cast<int32_t>(current.bytesRead), true);
         say("\nChunk add...END");
     }
     say("\ndelete chunk");
@@ -350,36 +362,17 @@ bool CLoad3DS::readObjectMaterial(t3DModel& model, t3DObject& object, tChunk& ch
     return take(nullptr, remaining(chunk), chunk);
 }
 
+// Each vertex's normal from its faces' (see VertexNormals), negated: the
+// faces' normals point to the back, the vertices' to the front.
 void CLoad3DS::computeNormals(t3DModel& model) {
     for (t3DObject& object : model.objects) {
         model.vertexTotal += 3 * static_cast<int64_t>(object.faceCount);
-        std::vector<CVector3> faceNormals(object.faces.size());
-        std::vector<CVector3> sums(object.vertices.size());
-        std::vector<int> counts(object.vertices.size(), 0);
-        for (size_t j = 0; j < object.faces.size(); ++j) {
-            const tFace& f = object.faces[j];
-            const CVector3& p0 = object.vertices[f.vertIndex[0]];
-            const CVector3& p1 = object.vertices[f.vertIndex[1]];
-            const CVector3& p2 = object.vertices[f.vertIndex[2]];
-            CVector3 n = cross(p0 - p2, p2 - p1);
-            faceNormals[j] = normalize(n);
-        }
-        // Each face counted once per vertex it lists.
-        for (size_t j = 0; j < object.faces.size(); ++j) {
-            const tFace& f = object.faces[j];
-            for (int k = 0; k < 3; ++k) {
-                const int32_t v = f.vertIndex[k];
-                if ((k > 0 && f.vertIndex[0] == v) || (k > 1 && f.vertIndex[1] == v)) continue;
-                sums[v] += faceNormals[j];
-                ++counts[v];
-            }
-        }
-        object.normals.assign(object.vertices.size(), CVector3());
-        for (size_t v = 0; v < object.vertices.size(); ++v) {
-            if (counts[v] == 0) continue;  // used by no face
-            // The face normals point to the back; the negated mean to the front.
-            CVector3 n = sums[v] / static_cast<float>(-counts[v]);
-            object.normals[v] = normalize(n);
+        const tFace* faces = object.faces.data();
+        VertexNormals::sum(object.vertices, object.faces.size(),
+                           [faces](size_t f, int k) { return faces[f].vertIndex[k]; }, object.normals);
+        for (CVector3& n : object.normals) {
+            n = CVector3(-n.x, -n.y, -n.z);
+            VertexNormals::makeUnit(n);
         }
     }
 }

@@ -129,8 +129,9 @@ public:
     // Why the last import was refused, e.g. "Unable to find the file:
     // NAME!"; empty after a successful one.
     const std::string& error() const { return errorText; }
-    // The progress lines of the last import's walk, for the console.
-    const std::string& progress() const { return progressText; }
+    // The progress lines of the last import's walk, for the console; written
+    // out when first asked for after an import.
+    const std::string& progress() const;
     // Warnings of the last import (a file over version 3), one per line.
     const std::vector<std::string>& warnings() const { return warningLines; }
 
@@ -139,7 +140,11 @@ private:
     bool skipRest(tChunk& chunk);
     uint32_t remaining(const tChunk& chunk) const { return chunk.length - chunk.bytesRead; }
     bool take(void* out, uint32_t n, tChunk& chunk);
-    void say(const char* text) { progressText += text; }
+    // A progress line, kept as it is given (text of static storage, and a
+    // number after it when `hasValue`) and formatted only by progress().
+    void say(const char* text, int32_t value = 0, bool hasValue = false) {
+        progressLog.push_back({text, value, hasValue});
+    }
 
     const uint8_t* bytes = nullptr;
     size_t size = 0;
@@ -150,7 +155,14 @@ private:
     bool swapYZ = false;
     int depth = 0;   // of the chunk loops, against hostile nesting
     std::string errorText;
-    std::string progressText;
+    struct ProgressEntry {
+        const char* text;
+        int32_t value;
+        bool hasValue;
+    };
+    std::vector<ProgressEntry> progressLog;
+    mutable std::string progressText;
+    mutable size_t progressWritten = 0;   // entries of progressLog already in progressText
     std::vector<std::string> warningLines;
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Basic/C3DMath.h"
+#include "formats/VertexNormals.h"
 #include "image/FileBytes.h"
 #include "image/Format.h"
 
@@ -114,13 +115,17 @@ bool CMD2Loader::readData(const uint8_t* data, size_t size) {
     texCoords.resize(2 * static_cast<size_t>(h.numTexCoords));
     for (size_t i = 0; i < texCoords.size(); ++i) texCoords[i] = readShort(data + h.offsetTexCoords + 2 * i);
     triangles.resize(6 * static_cast<size_t>(h.numTriangles));
-    for (size_t i = 0; i < triangles.size(); ++i) {
-        triangles[i] = readShort(data + h.offsetTriangles + 2 * i);
-        const bool vertex = (i % 6) < 3;
-        const int32_t limit = vertex ? h.numVertices : h.numTexCoords;
-        if (triangles[i] < 0 || triangles[i] >= limit)
-            return fail(formatString("triangle %zu names %s %d of %d", i / 6,
-                                     vertex ? "vertex" : "texture coordinate", triangles[i], limit));
+    for (size_t t = 0; t < triangles.size(); t += 6) {
+        const uint8_t* p = data + h.offsetTriangles + 2 * t;
+        for (size_t k = 0; k < 6; ++k) {
+            const int16_t index = readShort(p + 2 * k);
+            triangles[t + k] = index;
+            const bool vertex = k < 3;
+            const int32_t limit = vertex ? h.numVertices : h.numTexCoords;
+            if (index < 0 || index >= limit)
+                return fail(formatString("triangle %zu names %s %d of %d", t / 6,
+                                         vertex ? "vertex" : "texture coordinate", index, limit));
+        }
     }
     frames.resize(static_cast<size_t>(h.numFrames));
     for (size_t f = 0; f < frames.size(); ++f) {
@@ -185,6 +190,32 @@ bool CMD2Loader::parseAnimations(tMD2Model& model) {
     return true;
 }
 
+namespace {
+
+// Each vertex's normal (see VertexNormals), the box found in the pass that
+// makes the normals unit.
+template <typename Corner>
+void applyNormals(t3DObject& object, size_t faceCount, Corner corner) {
+    VertexNormals::sum(object.vertices, faceCount, corner, object.normals);
+    object.boxMin = object.boxMax = CVector3();
+    if (object.vertices.empty()) return;
+    const CVector3* v = object.vertices.data();
+    CVector3 low = v[0], high = v[0];
+    for (size_t i = 0; i < object.normals.size(); ++i) {
+        VertexNormals::makeUnit(object.normals[i]);
+        low.x = std::min(low.x, v[i].x);
+        low.y = std::min(low.y, v[i].y);
+        low.z = std::min(low.z, v[i].z);
+        high.x = std::max(high.x, v[i].x);
+        high.y = std::max(high.y, v[i].y);
+        high.z = std::max(high.z, v[i].z);
+    }
+    object.boxMin = low;
+    object.boxMax = high;
+}
+
+}  // namespace
+
 void CMD2Loader::convert(tMD2Model& model) {
     model.objectCount = head.numFrames;
     model.objects.resize(frames.size());
@@ -194,6 +225,8 @@ void CMD2Loader::convert(tMD2Model& model) {
             faces[j].vertIndex[k] = triangles[6 * j + k];
             faces[j].coordIndex[k] = triangles[6 * j + 3 + k];
         }
+    const int16_t* corners = triangles.data();
+    const auto corner = [corners](size_t f, int k) { return static_cast<int32_t>(corners[6 * f + k]); };
     for (size_t f = 0; f < frames.size(); ++f) {
         t3DObject& object = model.objects[f];
         object.vertexCount = head.numVertices;
@@ -203,17 +236,7 @@ void CMD2Loader::convert(tMD2Model& model) {
         const size_t len = std::min(frames[f].name.size(), size_t(254));
         std::memcpy(object.name, frames[f].name.data(), len);
         object.name[len] = '\0';
-        computeNormals(object, faces);
-        object.boxMin = object.boxMax = CVector3();
-        if (!object.vertices.empty()) {
-            object.boxMin = object.boxMax = object.vertices[0];
-            for (const CVector3& v : object.vertices) {
-                object.boxMin = CVector3(std::min(object.boxMin.x, v.x), std::min(object.boxMin.y, v.y),
-                                         std::min(object.boxMin.z, v.z));
-                object.boxMax = CVector3(std::max(object.boxMax.x, v.x), std::max(object.boxMax.y, v.y),
-                                         std::max(object.boxMax.z, v.z));
-            }
-        }
+        applyNormals(object, faces.size(), corner);
     }
     t3DObject& first = model.objects[0];
     first.texCoords.resize(static_cast<size_t>(head.numTexCoords));
@@ -224,25 +247,9 @@ void CMD2Loader::convert(tMD2Model& model) {
 }
 
 void CMD2Loader::computeNormals(t3DObject& object, const std::vector<tFace>& faces) {
-    std::vector<CVector3> sums(object.vertices.size());
-    std::vector<int> counts(object.vertices.size(), 0);
-    for (const tFace& f : faces) {
-        const CVector3& p = object.vertices[f.vertIndex[0]];
-        const CVector3& q = object.vertices[f.vertIndex[1]];
-        const CVector3& r = object.vertices[f.vertIndex[2]];
-        CVector3 n = cross(p - r, r - q);
-        normalize(n);
-        for (int k = 0; k < 3; ++k) {
-            const int32_t v = f.vertIndex[k];
-            if ((k > 0 && f.vertIndex[0] == v) || (k > 1 && f.vertIndex[1] == v)) continue;
-            sums[v] += n;
-            ++counts[v];
-        }
-    }
-    object.normals.assign(object.vertices.size(), CVector3());
-    for (size_t v = 0; v < sums.size(); ++v) {
-        if (counts[v] == 0) continue;
-        CVector3 n = sums[v] / static_cast<float>(counts[v]);
-        object.normals[v] = normalize(n);
-    }
+    // The box is the object's own again.
+    const CVector3 low = object.boxMin, high = object.boxMax;
+    applyNormals(object, faces.size(), [&faces](size_t f, int k) { return faces[f].vertIndex[k]; });
+    object.boxMin = low;
+    object.boxMax = high;
 }

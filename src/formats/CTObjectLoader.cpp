@@ -4,15 +4,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
 #include "Basic/C3DMath.h"
 #include "Basic/CVector2.h"
 #include "formats/XmlError.h"
-#include "formats/XmlNode.h"
+#include "formats/XmlDocument.h"
 #include "image/FileBytes.h"
 #include "image/Format.h"
 
@@ -25,59 +26,108 @@ struct MissingElement : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-int32_t toInt(const std::string& text) {
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+// Values are converted where they stand in the document's text: each is
+// followed there by its closing quote, which ends any number.
+int32_t toInt(std::string_view text) {
+    const long long value = std::strtoll(text.data(), nullptr, 10);
     if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
     if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(value);
 }
 
-float toFloat(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+float toFloat(std::string_view text) { return std::strtof(text.data(), nullptr); }
+
+using Item = XmlDocument::Item;
 
 // Elements are found by position; a missing one ends loading.
-const XmlNode& child(const XmlNode& parent, int64_t index, const char* what) {
-    const auto& children = parent.getChildren();
-    if (index < 0 || index >= static_cast<int64_t>(children.size()))
+Item child(const XmlDocument& document, Item parent, int64_t index, const char* what) {
+    const size_t count = document.childCount(parent);
+    if (index < 0 || index >= static_cast<int64_t>(count))
         throw MissingElement(formatString("Missing %s element: <%s> has %zu children, child %lld wanted", what,
-                                          excerpt(parent.getName()).c_str(), children.size(),
+                                          excerpt(std::string(document.name(parent))).c_str(), count,
                                           static_cast<long long>(index)));
-    return *children[static_cast<size_t>(index)];
+    return document.child(parent, static_cast<size_t>(index));
+}
+
+std::string missingAt(const std::string& attribute, const std::string& tag) {
+    return "\nCannot found " + attribute + " attribute at " + tag + " tag" + kNotValid;
 }
 
 class Reader {
 public:
-    Reader(const XmlNode& n, TObjectSink& s) : node(n), sink(s) {}
+    Reader(const XmlDocument& d, Item n, TObjectSink& s) : document(d), node(n), sink(s) {}
 
     // Stores the attribute when present, otherwise prints `missing`.
     bool text(const char* key, std::string& out, const std::string& missing) {
-        if (!node.hasAttribute(key)) {
+        std::string_view value;
+        if (!document.findAttribute(node, key, value)) {
             if (!missing.empty()) sink.print(missing);
             return false;
         }
-        out = node.getAttribute(key);
+        out.assign(value);
         return true;
     }
     template <typename T>
     bool number(const char* key, T& out, const std::string& missing) {
-        std::string value;
-        if (!text(key, value, missing)) return false;
-        if constexpr (std::is_same<T, float>::value) out = toFloat(value);
-        else out = toInt(value);
+        std::string_view value;
+        if (!document.findAttribute(node, key, value)) {
+            if (!missing.empty()) sink.print(missing);
+            return false;
+        }
+        store(value, out);
+        return true;
+    }
+    // The same where the message is "attribute missing at tag" (none when
+    // `tag` is null), made only when it is printed.
+    template <typename T>
+    bool number(const char* key, T& out, const char* tag) {
+        std::string_view value;
+        if (!document.findAttribute(node, key, value)) {
+            if (tag) sink.print(missingAt(key, tag));
+            return false;
+        }
+        store(value, out);
+        return true;
+    }
+
+    // Many attributes in one pass over the element's: values[k] for keys[k],
+    // empty when absent (a value is never empty); the last one of a name holds.
+    template <size_t N>
+    void gather(const char* const (&keys)[N], const size_t (&lengths)[N], std::string_view (&values)[N]) const {
+        for (std::string_view& v : values) v = std::string_view();
+        const size_t count = document.attributeCount(node);
+        for (size_t a = 0; a < count; ++a) {
+            const std::string_view name = document.attributeName(node, a);
+            for (size_t k = 0; k < N; ++k)
+                if (name.size() == lengths[k] && name[0] == keys[k][0] &&
+                    std::memcmp(name.data(), keys[k], lengths[k]) == 0) {
+                    values[k] = document.attributeValue(node, a);
+                    break;
+                }
+        }
+    }
+    template <typename T>
+    bool take(std::string_view value, T& out, const char* key, const char* tag) {
+        if (value.empty()) {
+            if (tag) sink.print(missingAt(key, tag));
+            return false;
+        }
+        store(value, out);
         return true;
     }
 
 private:
-    const XmlNode& node;
+    static void store(std::string_view value, float& out) { out = toFloat(value); }
+    static void store(std::string_view value, int32_t& out) { out = toInt(value); }
+
+    const XmlDocument& document;
+    Item node;
     TObjectSink& sink;
 };
 
 // A refusal names the file it is about.
 std::string named(const std::string& fileName, const std::string& why) {
     return fileName.empty() ? why : "XML file " + fileName + ": " + why;
-}
-
-std::string missingAt(const std::string& attribute, const std::string& tag) {
-    return "\nCannot found " + attribute + " attribute at " + tag + " tag" + kNotValid;
 }
 
 }  // namespace
@@ -94,22 +144,31 @@ TModel CTObjectLoader::load(const std::string& fileName) {
                                                        : "Cannot open " + fileName;
         return model;
     }
-    // One copy of the text while the tree is built, not three.
-    std::istringstream stream;
-    {
-        const std::string text(bytes.begin(), bytes.end());
-        std::vector<uint8_t>().swap(bytes);
-        stream.str(text);
-    }
-    return load(stream, fileName);
+    return load(std::move(bytes), fileName);
 }
 
 TModel CTObjectLoader::load(std::istream& stream, const std::string& fileName) {
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = XmlDocument::readStream(stream);
+    } catch (const XmlError& error) {
+        TModel model;
+        model.fileName = fileName;
+        model.error = named(fileName, error.what());
+        return model;
+    }
+    return load(std::move(bytes), fileName);
+}
+
+// The model is read straight from the parsed document, without a tree of
+// nodes.
+TModel CTObjectLoader::load(std::vector<uint8_t> text, const std::string& fileName) {
     TModel model;
     model.fileName = fileName;
     try {
-        const std::unique_ptr<XmlNode> root = readDocument(stream);
-        convert(*root, model);
+        XmlDocument document(std::move(text));
+        const Item root = document.readDocument();
+        convert(document, root, model);
         computeBounds(model);
     } catch (const XmlError& error) {
         model = TModel();
@@ -123,9 +182,9 @@ TModel CTObjectLoader::load(std::istream& stream, const std::string& fileName) {
     return model;
 }
 
-void CTObjectLoader::convert(const XmlNode& root, TModel& model) {
-    const XmlNode& modelNode = child(root, 0, "model");
-    Reader top(modelNode, sink);
+void CTObjectLoader::convert(const XmlDocument& document, uint32_t root, TModel& model) {
+    const Item modelNode = child(document, root, 0, "model");
+    Reader top(document, modelNode, sink);
     top.text("name", model.name, "\nCannot found name attribute. Not a valid Marten Engine 3D Model xml file!");
     top.number("numsubobjects", model.meshCount,
                std::string("\nCannot found numsubobjects attribute") + kNotValid);
@@ -134,21 +193,21 @@ void CTObjectLoader::convert(const XmlNode& root, TModel& model) {
                std::string("\nCannot found numofparallaxmap attribute") + kNotValid);
 
     for (int64_t i = 0; i < model.materialCount; ++i) {
-        const XmlNode& node = child(modelNode, i, "material");
+        const Item node = child(document, modelNode, i, "material");
         TMaterial material;
-        Reader m(node, sink);
+        Reader m(document, node, sink);
         m.text("name", material.name, missingAt("name", "material"));
-        m.number("opacity", material.opacity, missingAt("opacity", "material"));
+        m.number("opacity", material.opacity, "material");
         const char* const parts[3] = {"ambient", "diffuse", "specular"};
         float* const colours[3] = {material.ambient, material.diffuse, material.specular};
         for (int p = 0; p < 3; ++p) {
-            Reader colour(child(node, p, parts[p]), sink);
+            Reader colour(document, child(document, node, p, parts[p]), sink);
+            const std::string tag = std::string("material ") + parts[p];
             const char* const keys[4] = {"r", "g", "b", "a"};
-            for (int k = 0; k < 4; ++k)
-                colour.number(keys[k], colours[p][k], missingAt(keys[k], std::string("material ") + parts[p]));
+            for (int k = 0; k < 4; ++k) colour.number(keys[k], colours[p][k], tag.c_str());
         }
-        if (node.getChildren().size() > 3) {
-            Reader texture(*node.getChildren()[3], sink);
+        if (document.childCount(node) > 3) {
+            Reader texture(document, document.child(node, 3), sink);
             if (texture.text("colormap", material.fileName, missingAt("colormap", "material"))) {
                 material.textureId = sink.loadTexture(material.fileName);
                 sink.print(formatString("\nMaterial ID: %d", material.textureId));
@@ -165,12 +224,12 @@ void CTObjectLoader::convert(const XmlNode& root, TModel& model) {
 
     const int64_t mapsEnd = int64_t(model.materialCount) + model.parallaxMapCount;
     for (int64_t i = 0; i < mapsEnd; ++i) {
-        const XmlNode& node = child(modelNode, i, "parallaxmap");
-        if (node.getName() != "parallaxmap") continue;
+        const Item node = child(document, modelNode, i, "parallaxmap");
+        if (document.name(node) != "parallaxmap") continue;
         TMaterial map;
-        Reader p(node, sink);
+        Reader p(document, node, sink);
         p.text("name", map.name, missingAt("name", "parallaxmap"));
-        Reader texture(child(node, 0, "parallaxmap texture"), sink);
+        Reader texture(document, child(document, node, 0, "parallaxmap texture"), sink);
         if (texture.text("heightmap", map.fileName, missingAt("heightmap", "parallaxmap texture"))) {
             map.textureId = sink.loadTexture(map.fileName);
             sink.print(formatString("Parallax map tex Id: %d", map.textureId));
@@ -178,53 +237,69 @@ void CTObjectLoader::convert(const XmlNode& root, TModel& model) {
         model.parallaxMaps.push_back(std::move(map));
     }
 
+    // The attributes of a vertex and of a face, read in one pass each.
+    static const char* const vertexKeys[15] = {"x",  "y",  "z",  "u0", "v0", "u1", "v1", "u2",
+                                               "v2", "u3", "v3", "r",  "g",  "b",  "a"};
+    static const size_t vertexLengths[15] = {1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1};
+    static const char* const faceKeys[6] = {"a", "b", "c", "d", "materialindex", "parallaxmapindex"};
+    static const size_t faceLengths[6] = {1, 1, 1, 1, 13, 16};
+
     const int64_t objectsEnd = mapsEnd + model.meshCount;
     for (int64_t i = 0; i < objectsEnd; ++i) {
-        const XmlNode& node = child(modelNode, i, "object");
-        sink.print("Object tomb: " + node.getName());
-        if (node.getName() != "object") continue;
+        const Item node = child(document, modelNode, i, "object");
+        const std::string_view nodeName = document.name(node);
+        sink.print(std::string("Object tomb: ").append(nodeName));
+        if (nodeName != "object") continue;
         TMesh mesh;
-        Reader o(node, sink);
+        Reader o(document, node, sink);
         if (o.text("name", mesh.name, missingAt("name", "object"))) sink.print("Obj:NAME: " + mesh.name);
-        if (o.number("numvertices", mesh.vertexCount, missingAt("numvertices", "object")))
+        if (o.number("numvertices", mesh.vertexCount, "object"))
             sink.print(formatString("Obj vertices num: %d", mesh.vertexCount));
-        if (o.number("numfaces", mesh.faceCount, missingAt("numfaces", "object")))
+        if (o.number("numfaces", mesh.faceCount, "object"))
             sink.print(formatString("\nNum of faces = %d", mesh.faceCount));
 
-        Reader position(child(node, 0, "position"), sink);
-        position.number("x", mesh.position.x, missingAt("x", "position"));
-        position.number("y", mesh.position.y, missingAt("y", "position"));
-        position.number("z", mesh.position.z, missingAt("z", "position"));
-        Reader orientation(child(node, 1, "orientation"), sink);
-        orientation.number("angle", mesh.angle, missingAt("angle", "orientation"));
-        orientation.number("x", mesh.axis.x, missingAt("x", "orientation"));
-        orientation.number("y", mesh.axis.y, missingAt("y", "orientation"));
-        orientation.number("z", mesh.axis.z, missingAt("z", "orientation"));
+        Reader position(document, child(document, node, 0, "position"), sink);
+        position.number("x", mesh.position.x, "position");
+        position.number("y", mesh.position.y, "position");
+        position.number("z", mesh.position.z, "position");
+        Reader orientation(document, child(document, node, 1, "orientation"), sink);
+        orientation.number("angle", mesh.angle, "orientation");
+        orientation.number("x", mesh.axis.x, "orientation");
+        orientation.number("y", mesh.axis.y, "orientation");
+        orientation.number("z", mesh.axis.z, "orientation");
 
+        // No more than the element really holds is reserved.
+        const int64_t present = static_cast<int64_t>(document.childCount(node));
+        mesh.vertices.reserve(static_cast<size_t>(std::max<int64_t>(0, std::min<int64_t>(mesh.vertexCount, present))));
         for (int64_t v = 0; v < mesh.vertexCount; ++v) {
-            Reader vertex(child(node, v + 2, "vertex"), sink);
+            Reader vertex(document, child(document, node, v + 2, "vertex"), sink);
+            std::string_view values[15];
+            vertex.gather(vertexKeys, vertexLengths, values);
             TVertex out;
-            vertex.number("x", out.x, missingAt("x", "vertex"));
-            vertex.number("y", out.y, missingAt("y", "vertex"));
-            vertex.number("z", out.z, missingAt("z", "vertex"));
-            const char* const uv[4][2] = {{"u0", "v0"}, {"u1", "v1"}, {"u2", "v2"}, {"u3", "v3"}};
+            vertex.take(values[0], out.x, "x", "vertex");
+            vertex.take(values[1], out.y, "y", "vertex");
+            vertex.take(values[2], out.z, "z", "vertex");
             for (int unit = 0; unit < 4; ++unit) {
-                vertex.number(uv[unit][0], out.uv[unit][0], "");
-                vertex.number(uv[unit][1], out.uv[unit][1], "");
+                vertex.take(values[3 + 2 * unit], out.uv[unit][0], nullptr, nullptr);
+                vertex.take(values[4 + 2 * unit], out.uv[unit][1], nullptr, nullptr);
             }
-            vertex.number("r", out.r, "");
-            vertex.number("g", out.g, "");
-            vertex.number("b", out.b, "");
-            vertex.number("a", out.a, "");
+            vertex.take(values[11], out.r, nullptr, nullptr);
+            vertex.take(values[12], out.g, nullptr, nullptr);
+            vertex.take(values[13], out.b, nullptr, nullptr);
+            vertex.take(values[14], out.a, nullptr, nullptr);
             mesh.vertices.push_back(out);
         }
+        mesh.faces.reserve(static_cast<size_t>(
+            std::max<int64_t>(0, std::min<int64_t>(mesh.faceCount, present - 2 - int64_t(mesh.vertexCount)))));
         for (int64_t f = 0; f < mesh.faceCount; ++f) {
-            Reader faceNode(child(node, int64_t(mesh.vertexCount) + 2 + f, "faces"), sink);
+            Reader faceNode(document, child(document, node, int64_t(mesh.vertexCount) + 2 + f, "faces"), sink);
+            std::string_view values[6];
+            faceNode.gather(faceKeys, faceLengths, values);
             TFace face;
-            faceNode.number("a", face.a, missingAt("a", "faces"));
-            faceNode.number("b", face.b, missingAt("b", "faces"));
-            faceNode.number("c", face.c, missingAt("c", "faces"));
-            faceNode.number("d", face.d, "");
+            faceNode.take(values[0], face.a, "a", "faces");
+            faceNode.take(values[1], face.b, "b", "faces");
+            faceNode.take(values[2], face.c, "c", "faces");
+            faceNode.take(values[3], face.d, nullptr, nullptr);
             const int32_t corners[4] = {face.a, face.b, face.c, face.d};
             for (int k = 0; k < 4; ++k) {
                 const int32_t index = corners[k];
@@ -236,9 +311,9 @@ void CTObjectLoader::convert(const XmlNode& root, TModel& model) {
             }
             mesh.faces.push_back(face);
             computeFaceNormal(static_cast<unsigned>(mesh.faces.size() - 1), mesh);
-            if (!faceNode.number("materialindex", mesh.faces.back().materialIndex, ""))
+            if (!faceNode.take(values[4], mesh.faces.back().materialIndex, nullptr, nullptr))
                 sink.print("\nWarning: No material index at faces tag!");
-            if (!faceNode.number("parallaxmapindex", mesh.faces.back().parallaxMapIndex, ""))
+            if (!faceNode.take(values[5], mesh.faces.back().parallaxMapIndex, nullptr, nullptr))
                 sink.print("\nWarning: No parallaxmapindex index at faces tag!");
         }
         model.vertexTotal += static_cast<int64_t>(mesh.vertices.size());

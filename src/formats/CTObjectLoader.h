@@ -10,7 +10,7 @@
 #include "Basic/CVector2.h"
 #include "Basic/CVector3.h"
 
-class XmlNode;
+class XmlDocument;
 
 // Records of the engine's XML model format.
 struct TMaterial {            // also a parallax (height) map
@@ -171,7 +171,8 @@ public:
     static constexpr size_t kMaxFileBytes = size_t(64) << 20;
 
 private:
-    void convert(const XmlNode& root, TModel& model);
+    TModel load(std::vector<uint8_t> text, const std::string& fileName);
+    void convert(const XmlDocument& document, uint32_t root, TModel& model);
 
     TObjectSink& sink;
 };

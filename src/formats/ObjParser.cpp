@@ -1,7 +1,10 @@
 #include "formats/ObjParser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "Basic/C3DMath.h"
@@ -49,7 +52,11 @@ private:
             // Three numbers or the file is refused: a vertex must be backed by
             // bytes of its own, or a file of bare "v" lines costs a dozen
             // times its size.
-            if (std::sscanf(text.c_str() + 2, "%f %f %f", &p.x, &p.y, &p.z) != 3) {
+            float xyz[3];
+            bool read = readFloats(text.c_str() + 2, xyz, 3);
+            if (read) p = CVector3(xyz[0], xyz[1], xyz[2]);
+            else read = std::sscanf(text.c_str() + 2, "%f %f %f", &p.x, &p.y, &p.z) == 3;
+            if (!read) {
                 model.error = formatString("%s object %zu: vertex %zu has not three coordinates: \"%s\"",
                                            prefix.c_str(), model.objects.size() + 1, positions.size() + 1,
                                            excerpt(text).c_str());
@@ -58,10 +65,26 @@ private:
             positions.push_back(p);
         } else if (text.size() > 1 && text[1] == 't') {
             CVector2 t;
-            std::sscanf(text.c_str() + 2, "%f %f", &t.x, &t.y);
+            float uv[2];
+            if (readFloats(text.c_str() + 2, uv, 2)) t = CVector2(uv[0], uv[1]);
+            else std::sscanf(text.c_str() + 2, "%f %f", &t.x, &t.y);
             texCoords.push_back(t);
             objectHasUV = true;
         }
+    }
+
+    // The plain case of sscanf's "%f %f ..." without its cost: `count`
+    // numbers, each ending at a blank or the end of the text. Anything else
+    // (a number cut short, "1e", "0x1p", a missing one) is false, left to
+    // sscanf itself, which reads such text its own way.
+    static bool readFloats(const char* p, float* out, int count) {
+        for (int k = 0; k < count; ++k) {
+            char* end = nullptr;
+            out[k] = std::strtof(p, &end);
+            if (end == p || !(*end == '\0' || std::isspace(static_cast<unsigned char>(*end)))) return false;
+            p = end;
+        }
+        return true;
     }
 
     // Reads "%d/%d %d/%d %d/%d" (with texture coordinates) or "%d %d %d" as
@@ -175,14 +198,16 @@ ObjModel ObjParser::load(const std::string& path, const Progress& progress) {
 ObjModel ObjParser::parse(const uint8_t* data, size_t size, const Progress& progress, const std::string& name) {
     ObjModel model;
     Reader reader(model, progress, name);
+    // One line buffer for the whole file, its storage reused.
+    std::string text;
     size_t start = 0;
     while (start < size && model.error.empty()) {
-        size_t end = start;
-        while (end < size && data[end] != '\n') ++end;
+        const char* line = reinterpret_cast<const char*>(data + start);
+        const void* newline = std::memchr(line, '\n', size - start);
+        const size_t end = newline ? static_cast<size_t>(static_cast<const uint8_t*>(newline) - data) : size;
         // The number reading stops at a NUL byte anyway.
-        std::string text(reinterpret_cast<const char*>(data + start), end - start);
-        const size_t nul = text.find('\0');
-        if (nul != std::string::npos) text.resize(nul);
+        const void* nul = std::memchr(line, '\0', end - start);
+        text.assign(line, nul ? static_cast<size_t>(static_cast<const char*>(nul) - line) : end - start);
         reader.line(text);
         start = end + 1;
     }

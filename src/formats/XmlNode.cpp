@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "formats/XmlDocument.h"
 #include "formats/XmlError.h"
 #include "formats/XmlStream.h"
 #include "image/FileBytes.h"
@@ -25,52 +26,6 @@ std::string replaceAll(const std::string& text, const std::string& from, const s
     return out.append(text, done, std::string::npos);
 }
 
-std::string strip(const std::string& text) {
-    size_t first = 0, last = text.size();
-    while (first < last && isXmlSpace(static_cast<unsigned char>(text[first]))) ++first;
-    while (last > first && isXmlSpace(static_cast<unsigned char>(text[last - 1]))) --last;
-    return text.substr(first, last - first);
-}
-
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isLetterOrDigit(char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9'); }
-bool isValueChar(char c) { return c != '"' && c != '^' && c != '<' && c != '>' && c != '%'; }
-
-// Every  name\s*=\s*"value"\s*  in text from `from` on, in order: names of
-// letters and digits, values of one or more characters other than " ^ < > %.
-void readAttributes(const std::string& text, size_t from, XmlNode& node) {
-    const size_t n = text.size();
-    size_t i = from;
-    while (i < n) {
-        if (!isLetterOrDigit(text[i])) {
-            ++i;
-            continue;
-        }
-        size_t nameEnd = i;
-        while (nameEnd < n && isLetterOrDigit(text[nameEnd])) ++nameEnd;
-        size_t k = nameEnd;
-        while (k < n && isXmlSpace(static_cast<unsigned char>(text[k]))) ++k;
-        bool matched = false;
-        if (k < n && text[k] == '=') {
-            ++k;
-            while (k < n && isXmlSpace(static_cast<unsigned char>(text[k]))) ++k;
-            if (k < n && text[k] == '"') {
-                const size_t valueStart = ++k;
-                while (k < n && isValueChar(text[k])) ++k;
-                if (k > valueStart && k < n && text[k] == '"') {
-                    node.setAttribute(text.substr(i, nameEnd - i), text.substr(valueStart, k - valueStart));
-                    ++k;
-                    while (k < n && isXmlSpace(static_cast<unsigned char>(text[k]))) ++k;
-                    i = k;
-                    matched = true;
-                }
-            }
-        }
-        // No match can start inside the same run of name characters either.
-        if (!matched) i = nameEnd;
-    }
-}
-
 }  // namespace
 
 std::string xmlEscapeText(const std::string& text) {
@@ -81,45 +36,60 @@ std::string xmlUnescapeText(const std::string& text) {
     return replaceAll(replaceAll(replaceAll(text, "&amp;", "&"), "&lt;", "<"), "&gt;", ">");
 }
 
-std::unique_ptr<XmlNode> parseElement(const std::string& tag, XmlNode* parent, XmlStream& stream, int depth) {
-    size_t end = tag.size();
-    for (size_t k = 2; k < tag.size(); ++k) {
-        if (tag[k] == ' ' || tag[k] == '/' || tag[k] == '>') {
-            end = k;
-            break;
-        }
-    }
-    const std::string name = tag.size() > 1 ? tag.substr(1, end - 1) : std::string();
-    if (name.empty() || !isAsciiLetter(name[0]))
-        throw XmlError(stream.getLine(), "Tags cannot start with " + excerpt(tag));
-    if (depth > XmlNode::kMaxDepth) throw XmlError(stream.getLine(), "Tags nested too deeply");
-    stream.countNodes(1);
-    auto node = std::make_unique<XmlNode>(name);
-    XmlNode* self = node.get();
-    if (parent) parent->addChild(std::move(node));
-    const size_t space = tag.find(' ');
-    if (space != std::string::npos) {
-        readAttributes(tag, space, *self);
-        stream.countNodes(self->getAttributes().size());
-    }
-    if (!(tag.size() >= 2 && tag[tag.size() - 2] == '/')) self->parseChildren(stream, depth);
-    return node;
+XmlNode::XmlNode(std::shared_ptr<const XmlDocument> d, uint32_t i)
+    : name(d->name(i)), document(std::move(d)), item(i), attributesBuilt(false), childrenBuilt(false) {}
+
+std::unique_ptr<XmlNode> XmlNode::fromDocument(const std::shared_ptr<const XmlDocument>& d, uint32_t i,
+                                               const XmlNode* parent) {
+    if (d->isText(i)) return std::make_unique<CData>(parent, xmlUnescapeText(std::string(d->text(i))));
+    return std::unique_ptr<XmlNode>(new XmlNode(d, i));
+}
+
+void XmlNode::buildAttributes() const {
+    if (attributesBuilt) return;
+    for (size_t k = 0; k < document->attributeCount(item); ++k)
+        attributes[std::string(document->attributeName(item, k))] = std::string(document->attributeValue(item, k));
+    attributesBuilt = true;
+}
+
+void XmlNode::adoptChildren(const std::shared_ptr<const XmlDocument>& d, uint32_t parent) const {
+    children.reserve(children.size() + d->childCount(parent));
+    for (size_t k = 0; k < d->childCount(parent); ++k) children.push_back(fromDocument(d, d->child(parent, k), this));
+}
+
+void XmlNode::buildChildren() const {
+    if (childrenBuilt) return;
+    adoptChildren(document, item);
+    childrenBuilt = true;
 }
 
 XmlNode::XmlNode(const std::string& n) : name(n) {}
 
 std::string XmlNode::getName() const { return name; }
 void XmlNode::setName(const std::string& n) { name = n; }
-bool XmlNode::hasAttribute(const std::string& key) const { return attributes.count(key) != 0; }
+
+bool XmlNode::hasAttribute(const std::string& key) const {
+    std::string_view value;
+    if (!attributesBuilt) return document->findAttribute(item, key, value);
+    return attributes.count(key) != 0;
+}
 
 std::string XmlNode::getAttribute(const std::string& key) const {
+    if (!attributesBuilt) {
+        std::string_view value;
+        return document->findAttribute(item, key, value) ? std::string(value) : std::string();
+    }
     const auto found = attributes.find(key);
     return found == attributes.end() ? std::string() : found->second;
 }
 
-const std::map<std::string, std::string>& XmlNode::getAttributes() const { return attributes; }
+const std::map<std::string, std::string>& XmlNode::getAttributes() const {
+    buildAttributes();
+    return attributes;
+}
 
 XmlNode& XmlNode::setAttribute(const std::string& key, const std::string& value) {
+    buildAttributes();
     attributes[key] = value;
     return *this;
 }
@@ -133,45 +103,46 @@ XmlNode& XmlNode::setAttribute(const std::string& key, float value) {
 }
 
 XmlNode& XmlNode::removeAttribute(const std::string& key) {
+    buildAttributes();
     attributes.erase(key);
     return *this;
 }
 
 XmlNode& XmlNode::addChild(std::unique_ptr<XmlNode> child) {
+    buildChildren();
     if (child) children.push_back(std::move(child));
     return *this;
 }
 
-const std::vector<std::unique_ptr<XmlNode>>& XmlNode::getChildren() const { return children; }
+const std::vector<std::unique_ptr<XmlNode>>& XmlNode::getChildren() const {
+    buildChildren();
+    return children;
+}
 
 XmlNode& XmlNode::addCData(const std::string& text) {
+    buildChildren();
     children.push_back(std::make_unique<CData>(this, xmlUnescapeText(text)));
     return *this;
 }
 
 namespace {
 
-// The whole of a regular file of at most 64 MB as a stream: a pipe or
-// device named in place of a document is refused, not waited on.
-std::istringstream openDocument(const std::string& fileName) {
+// The whole of a regular file of at most 64 MB: a pipe or device named in
+// place of a document is refused, not waited on.
+std::vector<uint8_t> openDocument(const std::string& fileName) {
     std::vector<uint8_t> bytes;
     FileProblem problem = FileProblem::None;
     if (!readFileBytes(fileName, bytes, XmlNode::kMaxFileBytes, &problem))
         throw XmlError(0, problem == FileProblem::TooLarge ? tooLargeMessage(fileName, XmlNode::kMaxFileBytes)
                                                            : "Cannot open " + fileName);
-    std::istringstream stream;
-    {
-        const std::string text(bytes.begin(), bytes.end());
-        std::vector<uint8_t>().swap(bytes);
-        stream.str(text);
-    }
-    return stream;
+    return bytes;
 }
 
 }  // namespace
 
 void XmlNode::read(const std::string& fileName) {
-    std::istringstream file = openDocument(fileName);
+    const std::vector<uint8_t> bytes = openDocument(fileName);
+    std::istringstream file(std::string(bytes.begin(), bytes.end()));
     read(file);
 }
 
@@ -188,6 +159,8 @@ void XmlNode::write(const std::string& fileName) const {
 void XmlNode::write(std::ostream& stream) const { write(stream, 0); }
 
 std::string XmlNode::getOpeningTag() const {
+    buildAttributes();
+    buildChildren();
     std::string tag = "<" + name;
     for (const auto& [key, value] : attributes) tag += " " + key + "=\"" + value + "\"";
     if (children.empty()) tag += " /";
@@ -196,31 +169,29 @@ std::string XmlNode::getOpeningTag() const {
 
 std::string XmlNode::getClosingTag() const { return "</" + name + ">"; }
 bool XmlNode::isCData() const { return false; }
-bool XmlNode::hasNoChildren() const { return children.empty(); }
+bool XmlNode::hasNoChildren() const { return childrenBuilt ? children.empty() : document->childCount(item) == 0; }
 
 void XmlNode::write(std::ostream& stream, int indent) const {
+    buildChildren();
     stream << std::string(static_cast<size_t>(indent), ' ') << getOpeningTag() << '\n';
     if (children.empty()) return;
     for (const auto& child : children) child->write(stream, indent + 4);
     stream << std::string(static_cast<size_t>(indent), ' ') << getClosingTag() << '\n';
 }
 
-void XmlNode::parseChildren(XmlStream& stream) { parseChildren(stream, 1); }
-
-void XmlNode::parseChildren(XmlStream& stream, int depth) {
-    std::string t;
-    for (;;) {
-        stream.readTag(t);
-        if (t.size() >= 2 && t[0] == '<' && t[1] != '/') {
-            parseElement(t, this, stream, depth + 1);
-        } else if (t.size() >= 2 && t[0] == '<' && t[1] == '/') {
-            if (t.compare(2, t.size() - 3, name) == 0) return;
-            throw XmlError(stream.getLine(), "</" + excerpt(name) + "> or opening tag expected.  Got " + excerpt(t));
-        } else {
-            stream.countNodes(1);
-            addCData(strip(t));
-        }
+// The rest of the stream is parsed as one text; what follows this node's
+// closing tag goes back to the stream. Children read before an error stay.
+void XmlNode::parseChildren(XmlStream& stream) {
+    buildChildren();
+    auto parsed = std::make_shared<XmlDocument>(stream.takeRest(), stream.getLine(), stream.countedNodes());
+    try {
+        parsed->readChildren(name);
+    } catch (const XmlError&) {
+        adoptChildren(parsed, parsed->childrenHolder());
+        throw;
     }
+    adoptChildren(parsed, parsed->childrenHolder());
+    stream.giveBack(parsed->remaining(), parsed->linesBefore(parsed->consumed()), parsed->nodeCount());
 }
 
 XmlNode::CData::CData(const XmlNode* c, const std::string& text) : creator(c), cdata(text) {}
@@ -231,21 +202,20 @@ void XmlNode::CData::write(std::ostream& stream, int indent) const {
     stream << std::string(static_cast<size_t>(indent), ' ') << xmlEscapeText(cdata) << '\n';
 }
 
-static std::string lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
+// The stream is read to its end at once, then left just after the document
+// when it can be moved back there.
 std::unique_ptr<XmlNode> readDocument(std::istream& stream) {
-    XmlStream xml(stream);
-    std::string t = xml.readTag();
-    if (lower(t.substr(0, 9)) == "<!doctype" || lower(t.substr(0, 10)) == "<! doctype") t = xml.readTag();
-    if (t.size() >= 6 && lower(t.substr(0, 6)) == "<? xml") t = xml.readTag();
-    return parseElement(t, nullptr, xml, 1);
+    const std::streampos start = stream.good() ? stream.tellg() : std::streampos(-1);
+    const auto document = std::make_shared<XmlDocument>(XmlDocument::readStream(stream));
+    const uint32_t root = document->readDocument();
+    if (start != std::streampos(-1)) {
+        stream.clear();
+        stream.seekg(start + static_cast<std::streamoff>(document->consumed()));
+    }
+    return XmlNode::fromDocument(document, root, nullptr);
 }
 
 std::unique_ptr<XmlNode> readDocument(const std::string& fileName) {
-    std::istringstream file = openDocument(fileName);
-    return readDocument(file);
+    const auto document = std::make_shared<XmlDocument>(openDocument(fileName));
+    return XmlNode::fromDocument(document, document->readDocument(), nullptr);
 }

@@ -1,6 +1,7 @@
 #ifndef MARTEN_XMLNODE_H
 #define MARTEN_XMLNODE_H
 
+#include <cstdint>
 #include <istream>
 #include <map>
 #include <memory>
@@ -8,12 +9,18 @@
 #include <string>
 #include <vector>
 
+class XmlDocument;
 class XmlStream;
 
 // One element of an XML document: name, attributes and children (elements
 // and text) in document order. Reads a practical subset of XML: elements,
 // double-quoted attributes, self-closing tags, text, comments and one
 // leading declaration. Syntax errors throw XmlError.
+//
+// A node read from a document keeps the parsed text (XmlDocument) and builds
+// its attribute map and child nodes the first time they are asked for, so
+// a const node is not safe to share between threads until it has been
+// walked once.
 class XmlNode {
 public:
     // A text child.
@@ -87,13 +94,25 @@ public:
     static constexpr size_t kMaxFileBytes = size_t(64) << 20;
 
 private:
-    void parseChildren(XmlStream& stream, int depth);
-    friend std::unique_ptr<XmlNode> parseElement(const std::string& tag, XmlNode* parent, XmlStream& stream,
-                                                 int depth);
+    // An element of a parsed document.
+    XmlNode(std::shared_ptr<const XmlDocument> document, uint32_t item);
+    friend std::unique_ptr<XmlNode> readDocument(std::istream& stream);
+    friend std::unique_ptr<XmlNode> readDocument(const std::string& fileName);
+    static std::unique_ptr<XmlNode> fromDocument(const std::shared_ptr<const XmlDocument>& document, uint32_t item,
+                                                 const XmlNode* parent);
+    // Appends the document element's children, as nodes of their own.
+    void adoptChildren(const std::shared_ptr<const XmlDocument>& document, uint32_t item) const;
+    // The parsed document's attributes and children as the node's own.
+    void buildAttributes() const;
+    void buildChildren() const;
 
     std::string name;
-    std::map<std::string, std::string> attributes;
-    std::vector<std::unique_ptr<XmlNode>> children;
+    mutable std::map<std::string, std::string> attributes;
+    mutable std::vector<std::unique_ptr<XmlNode>> children;
+    std::shared_ptr<const XmlDocument> document;   // null for a node built by hand
+    uint32_t item = 0;
+    mutable bool attributesBuilt = true;
+    mutable bool childrenBuilt = true;
 };
 
 // A text child: the unescaped text, no name, attributes or children.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "formats/XmlDocument.h"
 #include "formats/XmlError.h"
 
 bool isXmlSpace(int c) {
@@ -153,4 +154,21 @@ void XmlStream::countNodes(size_t count) {
     nodes += static_cast<int64_t>(count);
     if (nodes > kMaxNodes)
         throw XmlError(line, "More than " + std::to_string(kMaxNodes) + " elements, attributes and texts");
+}
+
+std::vector<uint8_t> XmlStream::takeRest() {
+    std::vector<uint8_t> rest(pushedBack.rbegin(), pushedBack.rend());
+    pushedBack.clear();
+    if (buffer) {
+        const std::vector<uint8_t> more = XmlDocument::readStream(stream);
+        rest.insert(rest.end(), more.begin(), more.end());
+        endOfInput();
+    }
+    return rest;
+}
+
+void XmlStream::giveBack(std::string_view unused, int32_t lineReached, int64_t nodesCounted) {
+    pushedBack.assign(unused.rbegin(), unused.rend());
+    line = lineReached;
+    nodes = nodesCounted;
 }

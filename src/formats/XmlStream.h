@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // A character source over a stream that counts the line feeds read and
 // splits the input into the pieces the XML reader works on.
@@ -50,6 +52,16 @@ public:
     static constexpr int64_t kMaxNodes = 2000000;
     // Counts `count` more of them; XmlError past kMaxNodes.
     void countNodes(size_t count);
+    // Nodes counted so far.
+    int64_t countedNodes() const { return nodes; }
+
+    // For reading in bulk: everything not read yet, the stream then at its
+    // end; and afterwards the part not used, to be read again, with the line
+    // and element count reached.
+    //@{
+    std::vector<uint8_t> takeRest();
+    void giveBack(std::string_view unused, int32_t lineReached, int64_t nodesCounted);
+    //@}
 
 private:
     std::string readToken();

@@ -75,8 +75,9 @@ bool CGraphicsCore::init(int w, int h, int depth, bool fullscreen, bool mode2D) 
         SDL_Quit();
         return false;
     }
-    // A new context starts with identity matrices.
+    // A new context starts with identity matrices and OpenGL's default state.
     MatrixStack::reset();
+    GLState::reset();
     if (mode2D) begin2D();
     else setup3D(width, height);
     return true;
@@ -110,12 +111,13 @@ void CGraphicsCore::setup3D(int w, int h) {
     perspective(60.0, static_cast<double>(w) / static_cast<double>(h), 0.1, 3000.0);
     MatrixStack::mode(MatrixStack::MODELVIEW);
     MatrixStack::identity();
-    glShadeModel(GL_SMOOTH);
+    GLState state(GLState::KEEP);
+    state.shadeModel(GL_SMOOTH);
     glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
     glClearDepth(1.0);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_LIGHTING);
+    state.enable(GL_DEPTH_TEST);
+    state.depthFunc(GL_LEQUAL);
+    state.disable(GL_LIGHTING);
 }
 
 void CGraphicsCore::setClearColor(float red, float green, float blue, float alpha) {
@@ -147,7 +149,7 @@ void CGraphicsCore::drawPixels(int w, int h, const uint8_t* rgb) {
 
 void CGraphicsCore::readBackBuffer(int w, int h, std::vector<uint8_t>& rgb) {
     rgb.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    GLState(GLState::KEEP).pixelStore(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
 #ifdef __EMSCRIPTEN__
     // WebGL reads RGBA only: read that and keep three bytes of each four.
@@ -307,7 +309,8 @@ bool CGraphicsCore::hasAnisotropic() const { return anisotropicSupported; }
 void CGraphicsCore::initShadowMap() {
     std::vector<GLuint> zeros(static_cast<size_t>(shadowMapWidth) * shadowMapHeight, 0u);
     glGenTextures(1, &shadowMapTexture);
-    glBindTexture(GL_TEXTURE_2D, shadowMapTexture);
+    GLState state(GLState::KEEP);
+    state.bindTexture2D(shadowMapTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, shadowMapWidth, shadowMapHeight, 0,
                  GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, zeros.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -315,10 +318,10 @@ void CGraphicsCore::initShadowMap() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
+    state.enable(GL_LIGHTING);
+    state.enable(GL_LIGHT0);
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-    glEnable(GL_COLOR_MATERIAL);
+    state.enable(GL_COLOR_MATERIAL);
 
     static const float bias[16] = {0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
     for (int i = 0; i < 16; ++i) biasMatrix[i] = bias[i];

@@ -9,6 +9,7 @@
 #include "core/CFileWatcher.h"
 #include "image/FileBytes.h"
 #include "image/ResourcePath.h"
+#include "render/GLState.h"
 
 namespace {
 // The first line of a shader or program object's information log, without
@@ -134,8 +135,8 @@ GLhandleARB CShader::build() {
     return program;
 }
 
-void CShader::bind() { glUseProgramObjectARB(program); }
+void CShader::bind() { GLState(GLState::KEEP).useProgram(program); }
 
-void CShader::unbind() { glUseProgramObjectARB(0); }
+void CShader::unbind() { GLState(GLState::KEEP).useProgram(0); }
 
 GLhandleARB CShader::getProgram() const { return program; }

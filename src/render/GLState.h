@@ -1,18 +1,29 @@
 #ifndef MARTEN_GLSTATE_H
 #define MARTEN_GLSTATE_H
 
+#include <string>
 #include <vector>
 
 #include "platform/GL.h"
 
-// The OpenGL state one drawing sets. Each setting is read from OpenGL the
-// first time the drawing touches it and then tracked here, so a setter calls
-// OpenGL only when the value really changes, and code that calls OpenGL
-// directly between two drawings never leaves a stale copy behind.
+#include "render/PassState.h"
+
+// The OpenGL state the engine draws in. One record per process holds what
+// OpenGL's settings are: it starts from OpenGL's defaults when a context is
+// made (reset), and every change goes through here, so a setter calls OpenGL
+// only when the value really changes and never asks OpenGL what it is.
 //
 // A RESTORE scope puts back, on destruction, every setting it changed; a
 // KEEP scope leaves the state as the drawing set it, for drawings whose end
 // state is part of their contract.
+//
+// Settings of a texture unit (2D texturing, the bound texture, the texture
+// environment) are those of the active unit; stencil settings those of the
+// active stencil face.
+//
+// Code that changes OpenGL's state itself must say so: resynchronise() after
+// it, or run it as foreign code (ForeignCode), inside which every scope reads
+// what it touches from OpenGL afresh.
 class GLState {
 public:
     // What the destructor does with the settings the scope changed.
@@ -43,6 +54,8 @@ public:
     void matrixMode(GLenum mode);
     void activeTexture(GLenum unit);
     //@}
+    // The unit client-side texture coordinate arrays go to.
+    void clientActiveTexture(GLenum unit);
     // On the active texture unit.
     void bindTexture2D(GLuint texture);
     // GL_TEXTURE_ENV_MODE of the active unit, and the current GLSL program
@@ -53,36 +66,107 @@ public:
     //@}
     // Unpack parameters: alignment, row length, skipped rows and pixels.
     void pixelStore(GLenum parameter, GLint value);
+    // All four channels together.
+    void colorMask(bool writes);
+    // glCullFace and glPolygonOffset.
+    //@{
+    void cullFace(GLenum mode);
+    void polygonOffset(float factor, float units);
+    //@}
+    // Which face the stencil setters below change (GL_EXT_stencil_two_side).
+    void activeStencilFace(GLenum face);
+    // glStencilFunc, glStencilOp and glStencilMask, on the active face.
+    //@{
+    void stencilFunc(GLenum func, GLint reference, GLuint mask);
+    void stencilOp(GLenum fail, GLenum depthFail, GLenum depthPass);
+    void stencilMask(GLuint mask);
+    //@}
+    // Every setting the pass gives, in one go; only differences reach OpenGL.
+    void apply(const PassState& pass);
 
+    // The settings a pass state covers, as the record has them.
+    static PassState current();
+    // The texture bound to the active unit's 2D target.
+    static GLuint boundTexture2D();
     // Viewport x, y, width, height.
     static void viewport(GLint out[4]);
     // State-changing OpenGL calls issued by every scope so far; what a
     // setter skipped never shows here.
     static unsigned long issuedCalls();
 
-private:
-    enum Kind {
-        CAPABILITY, BLEND_FUNC, DEPTH_MASK, DEPTH_FUNC, SHADE_MODEL, HINT, POLYGON_MODE, MATRIX_MODE,
-        ACTIVE_TEXTURE, TEXTURE_2D, TEXTURE_ENV_MODE, PROGRAM, PIXEL_STORE
-    };
-    struct Value {
-        GLint a = 0, b = 0;
-        bool operator==(const Value& o) const { return a == o.a && b == o.b; }
-        bool operator!=(const Value& o) const { return !(*this == o); }
-    };
-    struct Setting {
-        Kind kind;
+    // OpenGL binds texture 0 wherever a deleted texture was bound.
+    static void textureDeleted(GLuint texture);
+    // A new context: OpenGL's defaults. Called when a context is made.
+    static void reset();
+    // Something changed OpenGL's state behind the record's back: each
+    // setting is read from OpenGL again the next time it is used.
+    static void resynchronise();
+    // The settings (by name) where the record and OpenGL disagree, read
+    // from OpenGL now: a check for tests and debugging.
+    static std::vector<std::string> differencesFromOpenGL();
+
+    // What a setting is: its kind, the capability or parameter it names,
+    // and the texture unit or stencil face it belongs to.
+    struct Key {
+        // The kind of setting (capability, blend function...).
+        int kind;
+        // The capability or parameter, 0 where the kind has one only.
         GLenum name;
-        Value found;
-        Value current;
+        // The texture unit or stencil face (1: back); 0 for the others.
+        int index;
+        // Same kind, name and index.
+        bool operator==(const Key& o) const { return kind == o.kind && name == o.name && index == o.index; }
+    };
+    // A setting's value: up to three integers (a float kept bit for bit).
+    struct Value {
+        // The integers, in the order of the OpenGL call's arguments.
+        //@{
+        GLint a = 0, b = 0, c = 0;
+        //@}
+        // All three equal, or not.
+        //@{
+        bool operator==(const Value& o) const { return a == o.a && b == o.b && c == o.c; }
+        bool operator!=(const Value& o) const { return !(*this == o); }
+        //@}
     };
 
-    void set(Kind kind, GLenum name, Value value);
-    static Value query(Kind kind, GLenum name);
-    static void apply(Kind kind, GLenum name, Value value);
+    // While one lives, the code running may change OpenGL's state itself:
+    // each scope made meanwhile reads the settings it touches from OpenGL,
+    // and at the end the record is read afresh. With ATTRIBUTES_POPPED the
+    // foreign code runs inside a glPushAttrib of the enable, current,
+    // depth, colour, lighting, texture and polygon groups, popped before
+    // the end: those settings are taken back from the record as it was at
+    // the start, and only the others are read afresh.
+    class ForeignCode {
+    public:
+        // How the record is put right at the end (see the class comment).
+        enum Ending { FORGET, ATTRIBUTES_POPPED };
+        // Starts the foreign code; with ATTRIBUTES_POPPED, before its glPushAttrib.
+        explicit ForeignCode(Ending ending = FORGET);
+        ~ForeignCode();
+        ForeignCode(const ForeignCode&) = delete;
+        ForeignCode& operator=(const ForeignCode&) = delete;
 
+    private:
+        struct Saved {
+            Key key;
+            Value value;
+            bool known;
+        };
+        Ending ending;
+        std::vector<Saved> saved;
+    };
+
+private:
+    void set(int kind, GLenum name, Value value);
+    void set(const Key& key, Value value);
+
+    struct Change {
+        Key key;
+        Value found;
+    };
     Policy policy;
-    std::vector<Setting> settings;
+    std::vector<Change> changes;
 };
 
 #endif

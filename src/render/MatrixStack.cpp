@@ -53,11 +53,6 @@ void normalise(double v[3]) {
     for (int i = 0; i < 3; ++i) v[i] /= length;
 }
 
-void cross(const double a[3], const double b[3], double out[3]) {
-    out[0] = a[1] * b[2] - a[2] * b[1];
-    out[1] = a[2] * b[0] - a[0] * b[2];
-    out[2] = a[0] * b[1] - a[1] * b[0];
-}
 }
 
 void MatrixStack::mode(Mode m) {
@@ -219,31 +214,53 @@ matrix4x4f MatrixStack::orthographic(double l, double r, double b, double t, dou
 matrix4x4f MatrixStack::perspectiveFrustum(double l, double r, double b, double t, double n, double f) {
     matrix4x4f m;
     if (l == r || b == t || n == f || n <= 0 || f <= 0) return m;
-    m.m[0] = static_cast<float>(2 * n / (r - l));
-    m.m[5] = static_cast<float>(2 * n / (t - b));
-    m.m[8] = static_cast<float>((r + l) / (r - l));
-    m.m[9] = static_cast<float>((t + b) / (t - b));
-    m.m[10] = static_cast<float>(-(f + n) / (f - n));
+    // In single precision from single-precision bounds, as the driver
+    // (Mesa) computes glFrustum, so the mirror holds the very same matrix.
+    const float left = static_cast<float>(l), right = static_cast<float>(r);
+    const float bottom = static_cast<float>(b), top = static_cast<float>(t);
+    const float nearval = static_cast<float>(n), farval = static_cast<float>(f);
+    m.m[0] = (2.0f * nearval) / (right - left);
+    m.m[5] = (2.0f * nearval) / (top - bottom);
+    m.m[8] = (right + left) / (right - left);
+    m.m[9] = (top + bottom) / (top - bottom);
+    m.m[10] = -(farval + nearval) / (farval - nearval);
     m.m[11] = -1;
-    m.m[14] = static_cast<float>(-2 * f * n / (f - n));
+    m.m[14] = -(2.0f * farval * nearval) / (farval - nearval);
     m.m[15] = 0;
     return m;
 }
 
+namespace {
+// GLU's look-at arithmetic, in single precision as GLU does it.
+void normaliseSingle(float v[3]) {
+    const float r = static_cast<float>(std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]));
+    if (r == 0.0f) return;
+    v[0] /= r;
+    v[1] /= r;
+    v[2] /= r;
+}
+
+void crossSingle(const float a[3], const float b[3], float out[3]) {
+    out[0] = a[1] * b[2] - a[2] * b[1];
+    out[1] = a[2] * b[0] - a[0] * b[2];
+    out[2] = a[0] * b[1] - a[1] * b[0];
+}
+}  // namespace
+
 matrix4x4f MatrixStack::lookingAt(double ex, double ey, double ez, double cx, double cy, double cz, double ux,
                                   double uy, double uz) {
-    double forward[3] = {cx - ex, cy - ey, cz - ez};
-    double up[3] = {ux, uy, uz};
-    double side[3];
-    normalise(forward);
-    cross(forward, up, side);
-    normalise(side);
-    cross(side, forward, up);
+    float forward[3] = {static_cast<float>(cx - ex), static_cast<float>(cy - ey), static_cast<float>(cz - ez)};
+    float up[3] = {static_cast<float>(ux), static_cast<float>(uy), static_cast<float>(uz)};
+    float side[3];
+    normaliseSingle(forward);
+    crossSingle(forward, up, side);
+    normaliseSingle(side);
+    crossSingle(side, forward, up);
     matrix4x4f m;
     for (int i = 0; i < 3; ++i) {
-        m.m[i * 4 + 0] = static_cast<float>(side[i]);
-        m.m[i * 4 + 1] = static_cast<float>(up[i]);
-        m.m[i * 4 + 2] = static_cast<float>(-forward[i]);
+        m.m[i * 4 + 0] = side[i];
+        m.m[i * 4 + 1] = up[i];
+        m.m[i * 4 + 2] = -forward[i];
     }
     return multiplied(m, translation(static_cast<float>(-ex), static_cast<float>(-ey), static_cast<float>(-ez)));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/GL.h"
 #include "platform/SDL.h"
+#include "render/GLState.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void MeshBuffer::draw(Primitive primitive, bool withNormals, bool withTexCoords)
         glBindBufferARB(GL_ARRAY_BUFFER_ARB, array.name);
         return nullptr;
     };
-    if (glClientActiveTextureARB) glClientActiveTextureARB(GL_TEXTURE0_ARB);
+    if (glClientActiveTextureARB) GLState(GLState::KEEP).clientActiveTexture(GL_TEXTURE0_ARB);
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, source(arrays[POSITIONS]));
     if (normals) {

@@ -38,10 +38,15 @@ GLuint makeTexture(const DecodedImage& image, const TextureParams& given) {
         if (params.minFilter != GL_NEAREST) params.minFilter = GL_LINEAR;
     }
 #endif
-    if (params.unpackAlignment != 0) GLState(GLState::KEEP).pixelStore(GL_UNPACK_ALIGNMENT, params.unpackAlignment);
+    GLState state(GLState::KEEP);
+    if (params.unpackAlignment != 0) state.pixelStore(GL_UNPACK_ALIGNMENT, params.unpackAlignment);
     GLuint id = params.name;
-    if (id == 0) glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
+    if (id == 0) {
+        glGenTextures(1, &id);
+        // A new name is bound nowhere, whatever was deleted under it before.
+        GLState::textureDeleted(id);
+    }
+    state.bindTexture2D(id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, params.wrapS);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, params.wrapT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, params.minFilter);
@@ -51,7 +56,7 @@ GLuint makeTexture(const DecodedImage& image, const TextureParams& given) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy);
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAnisotropy);
     }
-    if (params.envMode != 0) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, params.envMode);
+    if (params.envMode != 0) state.textureEnvMode(params.envMode);
     if (!image.empty()) {
         const GLenum format = image.channels == 4 ? GL_RGBA : GL_RGB;
         const GLint internalFormat = params.internalFormat != 0 ? params.internalFormat : static_cast<GLint>(format);
@@ -64,8 +69,7 @@ GLuint whiteTexture() {
     static GLuint name = 0;
     // A new window has a new context: the old name means nothing there.
     if (name != 0 && glIsTexture(name)) return name;
-    GLint bound = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    const GLuint bound = GLState::boundTexture2D();
     DecodedImage white;
     white.width = white.height = 1;
     white.channels = 4;
@@ -74,11 +78,19 @@ GLuint whiteTexture() {
     params.minFilter = params.magFilter = GL_NEAREST;
     params.unpackAlignment = 0;
     name = makeTexture(white, params);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    GLState(GLState::KEEP).bindTexture2D(bound);
     return name;
 }
 
 void bindNoTexture() {
-    glDisable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, whiteTexture());
+    const GLuint white = whiteTexture();
+    GLState state(GLState::KEEP);
+    state.disable(GL_TEXTURE_2D);
+    state.bindTexture2D(white);
+}
+
+void deleteTexture(GLuint texture) {
+    if (texture == 0) return;
+    glDeleteTextures(1, &texture);
+    GLState::textureDeleted(texture);
 }

@@ -50,4 +50,8 @@ GLuint whiteTexture();
 // that samples the unit both draw the plain colour.
 void bindNoTexture();
 
+// Deletes a texture made here (0 is ignored); where it was bound, texture
+// 0 is bound instead, as OpenGL does.
+void deleteTexture(GLuint texture);
+
 #endif

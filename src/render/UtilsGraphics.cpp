@@ -9,6 +9,7 @@
 #include "image/ImageLoader.h"
 #include "image/ResourcePath.h"
 #include "render/DebugDrawing.h"
+#include "render/GLState.h"
 #include "render/TextureFactory.h"
 #include "render/bmp.h"
 #include "render/pcx.h"
@@ -42,11 +43,7 @@ GLuint upload(const std::string& path, GLuint into) {
     return makeTexture(image, params);
 }
 
-GLint boundTexture() {
-    GLint bound = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    return bound;
-}
+GLint boundTexture() { return static_cast<GLint>(GLState::boundTexture2D()); }
 
 }  // namespace
 
@@ -88,7 +85,7 @@ UtilsGraphics::Loaded UtilsGraphics::describe(unsigned int texture, const std::s
     Loaded l;
     l.path = path;
     GLint value = 0;
-    glBindTexture(GL_TEXTURE_2D, texture);
+    GLState(GLState::KEEP).bindTexture2D(texture);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &value);
     l.width = value;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &value);
@@ -121,7 +118,7 @@ void UtilsGraphics::reloadFile(const std::string& key) {
         CConsole::progressf("Reloaded texture: %s\n", l.path.c_str());
     }
     // A reload between two frames leaves the drawing's binding as it was.
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    GLState(GLState::KEEP).bindTexture2D(static_cast<GLuint>(bound));
     for (unsigned int texture : stale) loaded.erase(texture);
 }
 

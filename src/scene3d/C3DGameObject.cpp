@@ -7,7 +7,7 @@
 #include "Models/CMeshObject.h"
 #include "Models/CObj.h"
 #include "Models/CTObject.h"
-#include "platform/GL.h"
+#include "render/GLState.h"
 #include "scene3d/CCamera.h"
 #include "scene3d/CLightManager.h"
 #include "core/EngineGlobals.h"
@@ -90,36 +90,43 @@ void C3DGameObject::loadOBJ(const std::string& modelFile, const std::string& tex
     kind = KIND_OBJ;
 }
 
+namespace {
+// Open surfaces such as the ground plane and the animated models are drawn
+// from both sides; closed meshes with outward faces (3DS, OBJ, meshes) with
+// their back faces culled.
+void cullBackFaces(bool cull) {
+    PassState faces;
+    faces.cullFace = cull;
+    if (cull) faces.cullMode = GL_BACK;
+    GLState(GLState::KEEP).apply(faces);
+}
+}  // namespace
+
 void C3DGameObject::draw(bool textured) {
     switch (kind) {
     case KIND_XML:
         if (!xmlModel) return;
-        // Open surfaces such as the ground plane: both sides drawn.
-        glDisable(GL_CULL_FACE);
+        cullBackFaces(false);
         xmlModel->draw(textured);
         return;
     case KIND_OBJ:
         if (!objModel) return;
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
+        cullBackFaces(true);
         objModel->draw(textured);
         return;
     case KIND_MESH:
         if (!meshModel) return;
-        // Closed meshes with outward faces, like the 3DS and OBJ models: back faces culled.
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
+        cullBackFaces(true);
         meshModel->draw(textured);
         return;
     case KIND_MD2:
         if (!md2Model) return;
-        glDisable(GL_CULL_FACE);
+        cullBackFaces(false);
         md2Model->draw(textured);
         return;
     case KIND_3DS:
         if (!model3ds) return;
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
+        cullBackFaces(true);
         model3ds->draw();  // the 3DS model draws without the flag
         return;
     default:

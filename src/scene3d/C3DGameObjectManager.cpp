@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
-#include "platform/GL.h"
+#include "render/Batcher.h"
 #include "render/CGraphicsCore.h"
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
 #include "render/GLState.h"
+#include "render/MatrixStack.h"
+#include "render/RenderTarget.h"
 #include "render/ScenePass.h"
 #include "render/TextureFactory.h"
 #include "scene3d/C3DGameObject.h"
@@ -14,6 +16,36 @@
 #include "scene3d/CLight.h"
 #include "scene3d/CLightManager.h"
 #include "core/EngineGlobals.h"
+
+namespace {
+void set(const PassState& pass) { GLState(GLState::KEEP).apply(pass); }
+
+// The two-pass volumes of renderShadowVolumesZPass: the shadowed side drawn
+// without light 0 where the stencil count is one, the lit side where it is zero.
+PassState zPassShadowed() {
+    PassState p = ScenePass::afterStencil();
+    p.stencilTwoSide.reset();
+    p.depthFunc = GL_LEQUAL;
+    p.stencilTest = true;
+    PassState::StencilFace inside;
+    inside.func = GL_EQUAL;
+    inside.reference = 1;
+    inside.valueMask = 1;
+    p.stencil = inside;
+    p.light0 = false;
+    return p;
+}
+
+PassState zPassLit() {
+    PassState p;
+    PassState::StencilFace outside;
+    outside.func = GL_EQUAL;
+    outside.valueMask = 1;
+    p.stencil = outside;
+    p.light0 = true;
+    return p;
+}
+}  // namespace
 
 // A light that moves makes every shadow volume stale.
 C3DGameObjectManager::C3DGameObjectManager()
@@ -61,16 +93,15 @@ void C3DGameObjectManager::drawVolumesForInspection() {
     gl.enable(GL_BLEND);
     gl.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl.depthMask(false);
-    glColor4f(1.0f, 0.85f, 0.2f, 0.2f);
+    Batcher::color(1.0f, 0.85f, 0.2f, 0.2f);
     for (C3DGameObject* object : objects)
         if (object->castsShadow() && object->isEnabled() && object->isVisible()) object->drawShadowVolumeGeometry();
-    glColor4f(1, 1, 1, 1);
+    Batcher::color(1, 1, 1, 1);
 }
 
 void C3DGameObjectManager::renderWithoutShadows() {
     runBackground();
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
+    set(ScenePass::withoutShadows());
     for (C3DGameObject* object : objects) {
         if (!object->isEnabled()) continue;
         object->updateVisibility();
@@ -100,33 +131,25 @@ void C3DGameObjectManager::renderShadowVolumesZPass() {
         for (C3DGameObject* object : objects)
             if (object->isEnabled() && object->castsShadow()) object->drawShadowVolumeGeometry();
     };
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    PassState depthOnly;
+    depthOnly.colorWrites = false;
+    set(depthOnly);
     drawEnabled();
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_STENCIL_TEST);
-    glDepthMask(GL_FALSE);
-    glStencilFunc(GL_ALWAYS, 0, 0);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    glCullFace(GL_FRONT);
+    set(ScenePass::stencilBackFaces());
     drawVolumes();
-    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
-    glCullFace(GL_BACK);
+    set(ScenePass::stencilFrontFaces());
     drawVolumes();
-    glDepthMask(GL_TRUE);
-    glDepthFunc(GL_LEQUAL);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glCullFace(GL_BACK);
-    glDisable(GL_CULL_FACE);
-    glStencilFunc(GL_EQUAL, 1, 1);
-    glDisable(GL_LIGHT0);
+    set(zPassShadowed());
     drawEnabled();
-    glStencilFunc(GL_EQUAL, 0, 1);
-    glEnable(GL_LIGHT0);
+    set(zPassLit());
     drawEnabled();
-    glDisable(GL_STENCIL_TEST);
+    PassState volumesSeen;
+    volumesSeen.stencilTest = false;
+    set(volumesSeen);
     if (showShadowVolumesFlag) drawVolumes();
-    glDepthFunc(GL_LESS);
+    PassState depthLess;
+    depthLess.depthFunc = GL_LESS;
+    set(depthLess);
 }
 
 void C3DGameObjectManager::setShowShadowVolumes(bool show) { showShadowVolumesFlag = show; }
@@ -143,17 +166,15 @@ void C3DGameObjectManager::renderWithShadowVolumes() {
     }
 
     runBackground();
-    glDepthMask(GL_TRUE);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_STENCIL_TEST);
+    set(ScenePass::litBeforeVolumes());
     for (C3DGameObject* object : objects) {
         if (!object->isEnabled() || !object->isVisible()) continue;
         object->draw(true);
         if (showBoundingBoxesFlag) object->drawBoundingBox();
     }
-    glDisable(GL_LIGHTING);
+    PassState unlit;
+    unlit.lighting = false;
+    set(unlit);
 
     for (C3DGameObject* object : objects)
         if (object->isEnabled() && object->isVisible() && object->castsShadow()) object->drawShadowVolumes();
@@ -161,37 +182,32 @@ void C3DGameObjectManager::renderWithShadowVolumes() {
     // Every pixel with a non-zero stencil value keeps half its colour. The
     // quad lies just before the far plane and passes only where something
     // nearer was drawn, so a background without depth (a sky) stays bright
-    // where volumes reach past the scene; it writes no depth.
-    {
-        GLState quadDepth;
-        quadDepth.enable(GL_DEPTH_TEST);
-        quadDepth.depthFunc(GL_GREATER);
-        quadDepth.depthMask(false);
-        glPushMatrix();
-        glLoadIdentity();
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glLoadIdentity();
-        glOrtho(-1, 1, -1, 1, -1, 1);
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_NOTEQUAL, 0, ~0u);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
-        glColor4f(0, 0, 0, 0.5f);
-        glBegin(GL_TRIANGLE_STRIP);
-        const float farDepth = -(1.0f - 1.0f / 8192);   // window depth 1 - 1/16384
-        glVertex3f(-1, -1, farDepth);
-        glVertex3f(1, -1, farDepth);
-        glVertex3f(-1, 1, farDepth);
-        glVertex3f(1, 1, farDepth);
-        glEnd();
-        glDisable(GL_BLEND);
-        glDisable(GL_STENCIL_TEST);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        glPopMatrix();
-    }
-    glEnable(GL_LIGHTING);
+    // where volumes reach past the scene; it writes no depth. The depth
+    // settings come back as they were.
+    const PassState found = GLState::current();
+    set(ScenePass::darkening());
+    MatrixStack::push();
+    MatrixStack::identity();
+    MatrixStack::mode(MatrixStack::PROJECTION);
+    MatrixStack::push();
+    MatrixStack::identity();
+    MatrixStack::ortho(-1, 1, -1, 1, -1, 1);
+    Batcher::color(0, 0, 0, 0.5f);
+    Batcher::begin(Batcher::TRIANGLE_STRIP);
+    const float farDepth = -(1.0f - 1.0f / 8192);   // window depth 1 - 1/16384
+    Batcher::vertex(-1, -1, farDepth);
+    Batcher::vertex(1, -1, farDepth);
+    Batcher::vertex(-1, 1, farDepth);
+    Batcher::vertex(1, 1, farDepth);
+    Batcher::end();
+    MatrixStack::pop();
+    MatrixStack::mode(MatrixStack::MODELVIEW);
+    MatrixStack::pop();
+    PassState after = ScenePass::afterDarkening();
+    after.depthTest = found.depthTest;
+    after.depthFunc = found.depthFunc;
+    after.depthWrites = found.depthWrites;
+    set(after);
 
     runEffects();
     if (showShadowVolumesFlag) drawVolumesForInspection();
@@ -213,38 +229,37 @@ void C3DGameObjectManager::renderWithShadowMap() {
     const matrix4x4f lightView = lightManager->getLightViewMatrix(1);
 
     // Depth of the shadow casters as the light sees them.
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, graphicsCore->getFrameBuffer());
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
-    glViewport(0, 0, mapWidth, mapHeight);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadMatrixf(lightProjection.m);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(lightView.m);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glPolygonOffset(4.0f, 2.0f);
-    glEnable(GL_POLYGON_OFFSET_FILL);
+    PassState depthTested;
+    depthTested.cullFace = false;
+    depthTested.depthTest = true;
+    set(depthTested);
+    RenderTarget::bindFramebuffer(graphicsCore->getFrameBuffer());
+    RenderTarget::clear(true, true, false);
+    MatrixStack::identity();
+    RenderTarget::setViewport(0, 0, mapWidth, mapHeight);
+    MatrixStack::mode(MatrixStack::PROJECTION);
+    MatrixStack::push();
+    MatrixStack::load(lightProjection.m);
+    MatrixStack::mode(MatrixStack::MODELVIEW);
+    MatrixStack::load(lightView.m);
+    set(ScenePass::shadowMapDepth());
     for (C3DGameObject* object : objects) {
         object->updateVisibility();
         if (object->isEnabled() && object->isVisible() && object->castsShadow()) object->draw(false);
     }
     // The casters were drawn straight into the map, which is the frame
     // buffer's depth attachment: copying it onto itself would add nothing.
-    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glViewport(0, 0, graphicsCore->getWidth(), graphicsCore->getHeight());
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    RenderTarget::bindFramebuffer(0);
+    set(ScenePass::afterShadowMapDepth());
+    RenderTarget::setViewport(0, 0, graphicsCore->getWidth(), graphicsCore->getHeight());
+    MatrixStack::mode(MatrixStack::PROJECTION);
+    MatrixStack::pop();
+    MatrixStack::mode(MatrixStack::MODELVIEW);
 
     // The scene from the camera, each fragment compared with the map. The
     // window's buffers were not touched by the depth pass: what the
     // application drew before (a sky) stays.
-    glLoadIdentity();
+    MatrixStack::identity();
     camera->look();
     camera->computeInverseView();
     if (light) light->place();
@@ -252,29 +267,26 @@ void C3DGameObjectManager::renderWithShadowMap() {
 
     CShader** slot = shaderManager ? shaderManager->getShader(SHADER_SHADOW_MAPPING_PCF) : nullptr;
     CShader* shader = slot ? *slot : nullptr;
-    if (shader) shader->bind();
-    glActiveTextureARB(GL_TEXTURE1_ARB);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, graphicsCore->getShadowMapTexture());
+    PassState lit = ScenePass::shadowMapLit(graphicsCore->getShadowMapTexture());
+    if (shader) lit.program = shader->getProgram();
+    {
+        // The light's view of each fragment, on unit 1's texture matrix.
+        GLState unit(GLState::KEEP);
+        unit.activeTexture(GL_TEXTURE1_ARB);
+        unit.matrixMode(GL_TEXTURE);
+        MatrixStack::load(graphicsCore->getBiasMatrix());
+        MatrixStack::multiply(lightProjection.m);
+        MatrixStack::multiply(lightView.m);
+        MatrixStack::multiply(camera->getInverseView());
+        unit.matrixMode(GL_MODELVIEW);
+        unit.bindTexture2D(graphicsCore->getShadowMapTexture());
+        ScenePass::compareWithShadowMap();
+    }
+    set(lit);
     if (shader) {
         shader->setUniform1i("shadowMap", 1);
         shader->setUniform1i("baseMap", 0);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE_ARB, GL_COMPARE_R_TO_TEXTURE_ARB);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC_ARB, GL_LEQUAL);
-
-    glMatrixMode(GL_TEXTURE);
-    glLoadMatrixf(graphicsCore->getBiasMatrix());
-    glMultMatrixf(lightProjection.m);
-    glMultMatrixf(lightView.m);
-    glMultMatrixf(camera->getInverseView());
-    glMatrixMode(GL_MODELVIEW);
-    // The models bind their pictures on unit 0; where one has none, the
-    // program multiplies by white.
-    glActiveTextureARB(GL_TEXTURE0_ARB);
-
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHTING);
     for (C3DGameObject* object : objects) {
         if (!object->isEnabled() || !object->isVisible()) continue;
         bindNoTexture();
@@ -283,15 +295,16 @@ void C3DGameObjectManager::renderWithShadowMap() {
     }
 
     // Texture matrix and unit 1 as they were before the pass.
-    glActiveTextureARB(GL_TEXTURE1_ARB);
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glDisable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTextureARB(GL_TEXTURE0_ARB);
-    glDisable(GL_TEXTURE_2D);
-    if (shader) shader->unbind();
+    {
+        GLState unit(GLState::KEEP);
+        unit.activeTexture(GL_TEXTURE1_ARB);
+        unit.matrixMode(GL_TEXTURE);
+        MatrixStack::identity();
+        unit.matrixMode(GL_MODELVIEW);
+    }
+    PassState after = ScenePass::afterShadowMapLit();
+    if (shader) after.program = 0;
+    set(after);
     runEffects();
 }
 

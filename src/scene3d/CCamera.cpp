@@ -6,8 +6,8 @@
 #include "core/CUtils.h"
 #include "input/CEventManager.h"
 #include "input/Keys.h"
-#include "platform/GL.h"
 #include "render/CGraphicsCore.h"
+#include "render/MatrixStack.h"
 #include "core/EngineGlobals.h"
 
 CCamera::CCamera() : position(20, 110, 90), view(1, 5, 1), up(0, 1, 0), speed(200) {
@@ -89,7 +89,7 @@ void CCamera::update() {
 }
 
 void CCamera::look() {
-    gluLookAt(position.x, position.y, position.z, view.x, view.y, view.z, up.x, up.y, up.z);
+    MatrixStack::lookAt(position.x, position.y, position.z, view.x, view.y, view.z, up.x, up.y, up.z);
     frustum.calculateFrustum();
 }
 
@@ -102,8 +102,7 @@ CVector3& CCamera::getPosition() { return position; }
 CVector3& CCamera::getView() { return view; }
 
 void CCamera::computeInverseView() {
-    float m[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    const float* m = MatrixStack::current(MatrixStack::MODELVIEW).m;
     inverseView[0] = m[0];
     inverseView[1] = m[4];
     inverseView[2] = m[8];

@@ -33,7 +33,8 @@ public:
     // the window's middle) and W/A/S/D movement. Call it each frame before
     // look when the player steers the camera.
     void update();
-    // gluLookAt, then the frustum of the new view.
+    // Multiplies the modelview matrix by the camera's look-at view, then
+    // takes the frustum of the new view.
     void look();
     // Movement speed in world units per second (200 by default).
     //@{

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/GL.h"
+#include "render/MatrixStack.h"
 
 CFrustum::CFrustum() {
     for (auto& plane : frustum)
@@ -20,10 +20,7 @@ void CFrustum::normalizePlane(float planes[6][4], int side) {
 }
 
 void CFrustum::calculateFrustum() {
-    float projection[16], modelview[16];
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
-    calculateFrom(projection, modelview);
+    calculateFrom(MatrixStack::current(MatrixStack::PROJECTION).m, MatrixStack::current(MatrixStack::MODELVIEW).m);
 }
 
 void CFrustum::calculateFrom(const float projection[16], const float modelview[16]) {

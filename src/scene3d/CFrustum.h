@@ -1,8 +1,8 @@
 #ifndef MARTEN_CFRUSTUM_H
 #define MARTEN_CFRUSTUM_H
 
-// The six clipping planes of the current view, taken from OpenGL's
-// projection and modelview matrices. A point is inside a plane when
+// The six clipping planes of the current view, taken from the engine's
+// projection and modelview matrices (MatrixStack). A point is inside a plane when
 // A*x + B*y + C*z + D > 0; the planes are normalised, so that value is the
 // signed distance.
 class CFrustum {
@@ -31,7 +31,7 @@ public:
     int boxInFrustum(float x1, float y1, float z1, float x2, float y2, float z2) const;
 
     // The planes from a projection and a modelview matrix (column-major),
-    // as calculateFrustum takes them from OpenGL.
+    // as calculateFrustum takes them from the matrix stack.
     void calculateFrom(const float projection[16], const float modelview[16]);
     // A, B, C, D of plane `side` (0 to 5, not checked).
     const float* getPlane(int side) const { return frustum[side]; }

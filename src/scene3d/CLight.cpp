@@ -5,8 +5,9 @@
 #include <map>
 #include <utility>
 
-#include "platform/GL.h"
-#include "render/CGraphicsCore.h"
+#include "render/GLState.h"
+#include "render/LightState.h"
+#include "render/MatrixStack.h"
 #include "core/EngineGlobals.h"
 
 namespace {
@@ -36,23 +37,15 @@ int CLight::addMoveListener(std::function<void()> listener) {
 
 void CLight::removeMoveListener(int key) { moveListeners().erase(key); }
 
-void CLight::place() const { glLightfv(GL_LIGHT0, GL_POSITION, position); }
+void CLight::place() const { LightState::placeLight0(position); }
 
 void CLight::computeMatrices() {
-    glPushMatrix();
-    glLoadIdentity();
-    if (graphicsCore) {
-        graphicsCore->perspective(fov, aspect, nearDistance, farDistance);
-    } else {
-        const double top = std::tan(fov * 3.14159265358979323846 / 360.0) * nearDistance;
-        const double right = top * aspect;
-        glFrustum(-right, right, -top, top, nearDistance, farDistance);
-    }
-    glGetFloatv(GL_MODELVIEW_MATRIX, projectionMatrix.m);
-    glLoadIdentity();
-    gluLookAt(position[0], position[1], position[2], target.x, target.y, target.z, up.x, up.y, up.z);
-    glGetFloatv(GL_MODELVIEW_MATRIX, viewMatrix.m);
-    glPopMatrix();
+    // The graphics core's lens: a frustum fov degrees high at the near plane.
+    const double top = std::tan(fov * 3.14159265358979323846 / 360.0) * nearDistance;
+    const double right = top * aspect;
+    projectionMatrix = MatrixStack::perspectiveFrustum(-right, right, -top, top, nearDistance, farDistance);
+    viewMatrix = MatrixStack::lookingAt(position[0], position[1], position[2], target.x, target.y, target.z, up.x,
+                                        up.y, up.z);
 }
 
 void CLight::setLight(const float p[4], const float d[4], const float a[4], const float s[4]) {
@@ -67,19 +60,19 @@ void CLight::setLight(const float p[4], const float d[4], const float a[4], cons
 void CLight::disable() {
     enabled = false;
     lightInOpenGL = nullptr;
-    glDisable(GL_LIGHTING);
-    glDisable(GL_LIGHT0);
+    GLState state(GLState::KEEP);
+    state.disable(GL_LIGHTING);
+    state.disable(GL_LIGHT0);
 }
 
 void CLight::enable() {
     enabled = true;
     lightInOpenGL = this;
-    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT0, GL_POSITION, position);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
+    LightState::setLight0Colours(specular, diffuse, ambient);
+    LightState::placeLight0(position);
+    GLState state(GLState::KEEP);
+    state.enable(GL_LIGHTING);
+    state.enable(GL_LIGHT0);
 }
 
 const float* CLight::getPosition() const { return position; }

@@ -10,7 +10,7 @@
 // perspective and look-at matrices that render a shadow map from it.
 class CLight {
 public:
-    // Computes the matrices, so it needs the OpenGL context.
+    // Computes the matrices (on the CPU: no OpenGL context needed).
     CLight();
     ~CLight();
     // Copies all parameters (the copy is not enabled in OpenGL by copying).

@@ -2,7 +2,7 @@
 
 #include "core/CUtils.h"
 #include "core/EngineGlobals.h"
-#include "platform/GL.h"
+#include "render/Batcher.h"
 
 CParticle::CParticle()
     : position(0, 0, 0),
@@ -40,28 +40,28 @@ void CParticle::setSize(const CVector3& s) {
 CVector3& CParticle::getSize() { return size; }
 
 void CParticle::drawVertex() {
-    glColor4f(red, green, blue, alpha);
-    glVertex3f(position.x, position.y, position.z);
+    Batcher::color(red, green, blue, alpha);
+    Batcher::vertex(position.x, position.y, position.z);
 }
 
 void CParticle::drawPoint() {
-    glBegin(GL_POINTS);
+    Batcher::begin(Batcher::POINTS);
     drawVertex();
-    glEnd();
+    Batcher::end();
 }
 
 void CParticle::drawQuad(const CVector3& right, const CVector3& up) {
     const CVector3 diagonal = (right + up) * size;
     const CVector3 antiDiagonal = (right - up) * size;
-    glColor4f(red, green, blue, alpha);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(position.x - diagonal.x, position.y - diagonal.y, position.z - diagonal.z);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(position.x + antiDiagonal.x, position.y + antiDiagonal.y, position.z + antiDiagonal.z);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex3f(position.x + diagonal.x, position.y + diagonal.y, position.z + diagonal.z);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex3f(position.x - antiDiagonal.x, position.y - antiDiagonal.y, position.z - antiDiagonal.z);
+    Batcher::color(red, green, blue, alpha);
+    Batcher::texCoord(0.0f, 0.0f);
+    Batcher::vertex(position.x - diagonal.x, position.y - diagonal.y, position.z - diagonal.z);
+    Batcher::texCoord(1.0f, 0.0f);
+    Batcher::vertex(position.x + antiDiagonal.x, position.y + antiDiagonal.y, position.z + antiDiagonal.z);
+    Batcher::texCoord(1.0f, 1.0f);
+    Batcher::vertex(position.x + diagonal.x, position.y + diagonal.y, position.z + diagonal.z);
+    Batcher::texCoord(0.0f, 1.0f);
+    Batcher::vertex(position.x - antiDiagonal.x, position.y - antiDiagonal.y, position.z - antiDiagonal.z);
 }
 
 void CParticle::update(const CVector3& gravity, const CVector3& wind) {

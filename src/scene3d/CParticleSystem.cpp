@@ -5,9 +5,12 @@
 #include "Basic/C3DMath.h"
 #include "core/CRandom.h"
 #include "core/CUtils.h"
-#include "platform/GL.h"
 #include "core/EngineGlobals.h"
+#include "render/Batcher.h"
 #include "render/GLState.h"
+#include "render/MatrixStack.h"
+#include "render/PointSprites.h"
+#include "render/TextureFactory.h"
 #include "scene3d/CCamera.h"
 
 namespace {
@@ -45,9 +48,7 @@ CParticleSystem::CParticleSystem()
       usePointSprites(true),
       alphaBlend(false) {}
 
-CParticleSystem::~CParticleSystem() {
-    if (texture) glDeleteTextures(1, &texture);
-}
+CParticleSystem::~CParticleSystem() { deleteTexture(texture); }
 
 void CParticleSystem::spawn(CParticle& particle, float r, float g, float b, float a) {
     const float sx = CRandom::spread(spreadMin[0], spreadMax[0], spreadDivisor[0]);
@@ -66,7 +67,7 @@ void CParticleSystem::createParticles(int count, float r, float g, float b, floa
                                       const std::string& textureFile) {
     usePointSprites = pointSprites;
     alphaBlend = blend;
-    glGetFloatv(GL_POINT_SIZE_MAX_ARB, &maxPointSize);
+    maxPointSize = PointSprites::largestSize();
     for (int i = 0; i < count; ++i) {
         particles.emplace_back();
         CParticle& particle = particles.back();
@@ -76,7 +77,7 @@ void CParticleSystem::createParticles(int count, float r, float g, float b, floa
     // A later init replaces the texture; the old name has no other owner.
     const GLuint previous = texture;
     texture = utils ? utils->loadTexture(textureFile) : 0;
-    if (previous && previous != texture) glDeleteTextures(1, &previous);
+    if (previous != texture) deleteTexture(previous);
 }
 
 void CParticleSystem::init(int count, const std::string& textureFile, bool pointSprites, bool blend) {
@@ -120,25 +121,19 @@ void CParticleSystem::renderPointSprites() {
     state.enable(GL_DEPTH_TEST);
     state.depthMask(false);
 
-    if (glPointParameterfARB && glPointParameterfvARB) {
-        const GLfloat attenuation[3] = {0.01f, 0.002f, 0.01f};
-        glPointParameterfvARB(GL_POINT_DISTANCE_ATTENUATION_ARB, attenuation);
-        glPointParameterfARB(GL_POINT_FADE_THRESHOLD_SIZE_ARB, 120.0f);
-        // Far systems shrink towards 10 pixels, never below.
-        const float minSize = pointSize - d / 4.0f;
-        glPointParameterfARB(GL_POINT_SIZE_MIN_ARB, minSize > 10.0f ? minSize : 10.0f);
-    }
-    glTexEnvf(GL_POINT_SPRITE_ARB, GL_COORD_REPLACE_ARB, GL_TRUE);
+    const GLfloat attenuation[3] = {0.01f, 0.002f, 0.01f};
+    // Far systems shrink towards 10 pixels, never below.
+    const float minSize = pointSize - d / 4.0f;
+    PointSprites::setParameters(attenuation, 120.0f, minSize > 10.0f ? minSize : 10.0f, maxPointSize);
     state.enable(GL_POINT_SPRITE_ARB);
     state.enable(GL_BLEND);
     state.blendFunc(GL_SRC_ALPHA, alphaBlend ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
-    if (glPointParameterfARB) glPointParameterfARB(GL_POINT_SIZE_MAX_ARB, maxPointSize);
 
-    glBegin(GL_POINTS);
+    Batcher::begin(Batcher::POINTS);
     for (CParticle& particle : particles) {
         if (stepParticle(particle)) particle.drawVertex();
     }
-    glEnd();
+    Batcher::end();
 
     state.disable(GL_TEXTURE_2D);
     state.disable(GL_BLEND);
@@ -150,8 +145,7 @@ void CParticleSystem::renderQuads() {
     if (particles.empty() || texture == 0) return;
     // The camera's right and up axes in world space: the first two rows of
     // the view rotation.
-    GLfloat m[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    const float* m = MatrixStack::current(MatrixStack::MODELVIEW).m;
     const CVector3 right(m[0], m[4], m[8]);
     const CVector3 up(m[1], m[5], m[9]);
 
@@ -164,11 +158,11 @@ void CParticleSystem::renderQuads() {
     state.enable(GL_TEXTURE_2D);
     state.bindTexture2D(texture);
 
-    glBegin(GL_QUADS);
+    Batcher::begin(Batcher::QUADS);
     for (CParticle& particle : particles) {
         if (stepParticle(particle)) particle.drawQuad(right, up);
     }
-    glEnd();
+    Batcher::end();
 
     state.depthMask(true);
     state.disable(GL_BLEND);

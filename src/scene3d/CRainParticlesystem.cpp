@@ -8,7 +8,10 @@
 #include "core/EngineGlobals.h"
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
+#include "render/Batcher.h"
 #include "render/GLState.h"
+#include "render/MatrixStack.h"
+#include "render/TextureFactory.h"
 
 CRainParticlesystem::CRainParticlesystem()
     : position(0, 0, 0),
@@ -22,16 +25,13 @@ CRainParticlesystem::CRainParticlesystem()
       wind(0, 0, 0),
       top(30.0f),
       bottom(0.0f),
-      modelview{},
       texture(0),
       spreadMin{0, 0, 0},
       spreadMax{0, 0, 0},
       spreadDivisor{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN(),
                     std::numeric_limits<float>::quiet_NaN()} {}
 
-CRainParticlesystem::~CRainParticlesystem() {
-    if (texture) glDeleteTextures(1, &texture);
-}
+CRainParticlesystem::~CRainParticlesystem() { deleteTexture(texture); }
 
 void CRainParticlesystem::init(int count, float t, float b, const std::string& textureFile) {
     top = t;
@@ -54,13 +54,13 @@ void CRainParticlesystem::init(int count, float t, float b, const std::string& t
     // A later init replaces the texture; the old name has no other owner.
     const GLuint previous = texture;
     texture = utils ? utils->loadTexture(textureFile) : 0;
-    if (previous && previous != texture) glDeleteTextures(1, &previous);
+    if (previous != texture) deleteTexture(previous);
 }
 
 void CRainParticlesystem::render() {
     // Nothing to show without drops or an image: leave the state alone.
     if (particles.empty() || texture == 0) return;
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    const float* modelview = MatrixStack::current(MatrixStack::MODELVIEW).m;
     const CVector3 right(modelview[0], modelview[4], modelview[8]);
     const CVector3 up(modelview[1], modelview[5], modelview[9]);
 
@@ -75,7 +75,7 @@ void CRainParticlesystem::render() {
     CShader* shader = shaderManager ? shaderManager->getBuiltShader(SHADER_COLOR_WITH_TEXTURE) : nullptr;
     if (shader) shader->bind();
 
-    glBegin(GL_QUADS);
+    Batcher::begin(Batcher::QUADS);
     for (CParticle& drop : particles) {
         CVector3& p = drop.getPosition();
         // Carried up by as far as it fell through the bottom, so the
@@ -84,7 +84,7 @@ void CRainParticlesystem::render() {
         drop.update(gravity, wind);
         drop.drawQuad(right, up);
     }
-    glEnd();
+    Batcher::end();
 
     if (shader) shader->unbind();
     state.depthMask(true);

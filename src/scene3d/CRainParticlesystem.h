@@ -78,7 +78,6 @@ private:
     CVector3 wind;
     float top;
     float bottom;
-    GLfloat modelview[16];
     GLuint texture;
     int32_t spreadMin[3];
     int32_t spreadMax[3];

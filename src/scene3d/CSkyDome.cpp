@@ -5,19 +5,10 @@
 #include "core/CUtils.h"
 #include "core/EngineGlobals.h"
 #include "platform/SDL.h"
-
-namespace {
-GLuint makeBuffer(const std::vector<float>& data) {
-    if (!glGenBuffersARB || !glBindBufferARB || !glBufferDataARB || data.empty()) return 0;
-    GLuint buffer = 0;
-    glGenBuffersARB(1, &buffer);
-    glBindBufferARB(GL_ARRAY_BUFFER_ARB, buffer);
-    glBufferDataARB(GL_ARRAY_BUFFER_ARB, static_cast<GLsizeiptrARB>(data.size() * sizeof(float)), data.data(),
-                    GL_STATIC_DRAW_ARB);
-    glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
-    return buffer;
-}
-}
+#include "render/Batcher.h"
+#include "render/GLState.h"
+#include "render/MatrixStack.h"
+#include "render/TextureFactory.h"
 
 CSkyDome::CSkyDome()
     : degToRad(0.017453292f),
@@ -25,9 +16,7 @@ CSkyDome::CSkyDome()
       angle(0.0f),
       position(0, 0, 0),
       rotationSpeed(1.0f),
-      texture(0),
-      vertexBuffer(0),
-      texCoordBuffer(0) {}
+      texture(0) {}
 
 CSkyDome::~CSkyDome() { release(); }
 
@@ -71,8 +60,7 @@ void CSkyDome::generate(float dTheta, float dPhi, float radius, const std::strin
     }
 
     texture = utils ? utils->loadTexture(textureFile) : 0;
-    vertexBuffer = makeBuffer(vertices);
-    texCoordBuffer = makeBuffer(texCoords);
+    mesh.make(vertices, {}, texCoords);
 }
 
 void CSkyDome::normalizeVertex(float* v) {
@@ -94,45 +82,25 @@ void CSkyDome::computeTexCoord(const float* v, int uIndex, int vIndex) {
 
 void CSkyDome::draw() {
     if (vertexCount == 0) return;
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glEnable(GL_TEXTURE_2D);
-    glPushMatrix();
-    glTranslatef(position.x, position.y, position.z);
+    Batcher::color(1.0f, 1.0f, 1.0f, 1.0f);
+    GLState state(GLState::KEEP);
+    state.bindTexture2D(texture);
+    state.enable(GL_TEXTURE_2D);
+    MatrixStack::push();
+    MatrixStack::translate(position.x, position.y, position.z);
     angle += (utils ? utils->getFrameTime() : 0.0f) * rotationSpeed;
-    glRotatef(angle, 0.0f, 1.0f, 0.0f);
+    MatrixStack::rotate(angle, 0.0f, 1.0f, 0.0f);
     // The generated pole is +z; the sky's zenith is +y.
-    glRotatef(270.0f, 1.0f, 0.0f, 0.0f);
-
+    MatrixStack::rotate(270.0f, 1.0f, 0.0f, 0.0f);
     // Without buffer objects the arrays are read from memory instead.
-    const bool buffers = vertexBuffer != 0 && texCoordBuffer != 0;
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    if (buffers) glBindBufferARB(GL_ARRAY_BUFFER_ARB, texCoordBuffer);
-    glTexCoordPointer(2, GL_FLOAT, 0, buffers ? nullptr : texCoords.data());
-    glEnableClientState(GL_VERTEX_ARRAY);
-    if (buffers) glBindBufferARB(GL_ARRAY_BUFFER_ARB, vertexBuffer);
-    glVertexPointer(3, GL_FLOAT, 0, buffers ? nullptr : vertices.data());
-
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, vertexCount);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    // Later client-memory arrays must not read from the dome's buffer.
-    if (buffers) glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
-    glPopMatrix();
+    mesh.draw(MeshBuffer::TRIANGLE_STRIP, false, true);
+    MatrixStack::pop();
 }
 
 void CSkyDome::release() {
     // Names only mean something while the window's context exists.
-    if (SDL_GetVideoSurface()) {
-        if (glDeleteBuffersARB) {
-            if (vertexBuffer) glDeleteBuffersARB(1, &vertexBuffer);
-            if (texCoordBuffer) glDeleteBuffersARB(1, &texCoordBuffer);
-        }
-        if (texture) glDeleteTextures(1, &texture);
-    }
-    vertexBuffer = 0;
-    texCoordBuffer = 0;
+    if (SDL_GetVideoSurface()) deleteTexture(texture);
+    mesh.release();
     texture = 0;
     std::vector<float>().swap(vertices);
     std::vector<float>().swap(texCoords);

@@ -6,6 +6,7 @@
 
 #include "platform/GL.h"
 #include "Basic/CVector3.h"
+#include "render/MeshBuffer.h"
 
 // A textured hemisphere around a point (normally the camera), turning slowly
 // about the vertical axis. Generated once into two buffer objects and drawn
@@ -52,8 +53,8 @@ public:
     // generate (the dome owns them).
     //@{
     GLuint getTexture() const { return texture; }
-    GLuint getVertexBuffer() const { return vertexBuffer; }
-    GLuint getTexCoordBuffer() const { return texCoordBuffer; }
+    GLuint getVertexBuffer() const { return mesh.name(MeshBuffer::POSITIONS); }
+    GLuint getTexCoordBuffer() const { return mesh.name(MeshBuffer::TEXCOORDS); }
     //@}
 
 private:
@@ -65,8 +66,7 @@ private:
     CVector3 position;
     float rotationSpeed;
     GLuint texture;
-    GLuint vertexBuffer;
-    GLuint texCoordBuffer;
+    MeshBuffer mesh;
 };
 
 #endif

@@ -8,9 +8,10 @@
 #include "GlTestSupport.h"
 #include "SpriteTestFiles.h"
 #include "render/CFont.h"
-#include "render/MatrixStack.h"
 #include "render/CFontManager.h"
 #include "render/CGraphicsCore.h"
+#include "render/GLState.h"
+#include "render/MatrixStack.h"
 
 namespace {
 
@@ -125,6 +126,8 @@ TEST_F(FontTest, PrintKeepsTheStateItFound) {
     glEnable(GL_LIGHTING);
     glBlendFunc(GL_ONE, GL_ZERO);
     MatrixStack::mode(MatrixStack::PROJECTION);
+    // Set behind the engine's back, as an application's own OpenGL would.
+    GLState::resynchronise();
     EXPECT_TRUE(font->print(10, 10, 0, "x"));
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
     EXPECT_FALSE(glIsEnabled(GL_BLEND));

@@ -8,6 +8,7 @@
 #include "render/CShader.h"
 #include "render/CShaderManager.h"
 #include "render/GLState.h"
+#include "render/MatrixStack.h"
 #include "platform/GL.h"
 #include "core/EngineGlobals.h"
 
@@ -106,6 +107,7 @@ protected:
 TEST_F(GLStateTest, ARestoringScopePutsBackWhatItChangedAndAKeepingScopeDoesNot) {
     for (const Setting& s : settings()) {
         s.setDirectly();
+        GLState::resynchronise();
         const GLint before = s.read();
         GLint inside = before;
         {
@@ -117,6 +119,7 @@ TEST_F(GLStateTest, ARestoringScopePutsBackWhatItChangedAndAKeepingScopeDoesNot)
         EXPECT_EQ(s.read(), before) << s.name << ": not restored";
 
         s.setDirectly();
+        GLState::resynchronise();
         {
             GLState scope(GLState::KEEP);
             s.change(scope);
@@ -128,6 +131,7 @@ TEST_F(GLStateTest, ARestoringScopePutsBackWhatItChangedAndAKeepingScopeDoesNot)
 TEST_F(GLStateTest, SettersCallOpenGLOnlyOnAChange) {
     for (const Setting& s : settings()) {
         s.setDirectly();
+        GLState::resynchronise();
         const unsigned long start = GLState::issuedCalls();
         {
             GLState scope;
@@ -140,6 +144,7 @@ TEST_F(GLStateTest, SettersCallOpenGLOnlyOnAChange) {
         // Already in the wanted state: neither the setter nor the restore
         // has anything to do.
         s.setDirectly();
+        GLState::resynchronise();
         {
             GLState outer(GLState::KEEP);
             s.change(outer);
@@ -155,6 +160,7 @@ TEST_F(GLStateTest, SettersCallOpenGLOnlyOnAChange) {
 
 TEST_F(GLStateTest, ASettingChangedBackInsideTheScopeIsNotRestoredAgain) {
     glEnable(GL_BLEND);
+    GLState::resynchronise();
     const unsigned long start = GLState::issuedCalls();
     {
         GLState scope;
@@ -165,20 +171,123 @@ TEST_F(GLStateTest, ASettingChangedBackInsideTheScopeIsNotRestoredAgain) {
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
 }
 
-TEST_F(GLStateTest, StateChangedOutsideBetweenScopesIsReadAfresh) {
+// The record is what OpenGL has: a scope never asks OpenGL, so a change made
+// behind its back counts only once the record is told to read afresh.
+TEST_F(GLStateTest, StateChangedOutsideIsReadAfreshOnlyAfterAResynchronise) {
+    glDisable(GL_BLEND);
+    GLState::resynchronise();
+    {
+        GLState scope(GLState::KEEP);
+        scope.enable(GL_BLEND);
+    }
     glDisable(GL_BLEND);
     {
         GLState scope(GLState::KEEP);
         scope.enable(GL_BLEND);
     }
-    // Someone else switches it off again; the next scope must not trust
-    // what the last one set.
-    glDisable(GL_BLEND);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND)) << "a scope asked OpenGL";
+    GLState::resynchronise();
     {
         GLState scope(GLState::KEEP);
         scope.enable(GL_BLEND);
     }
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(GLState::differencesFromOpenGL().empty());
+}
+
+// Foreign code inside pushed attributes: afterwards the record holds what
+// the pop put back, and settings outside those groups are read afresh.
+TEST_F(GLStateTest, ForeignCodeBetweenPushedAttributesLeavesTheRecordRight) {
+    GLState::resynchronise();
+    {
+        GLState setup(GLState::KEEP);
+        setup.disable(GL_LIGHTING);
+        setup.blendFunc(GL_ONE, GL_ZERO);
+        setup.stencilFunc(GL_ALWAYS, 0, ~0u);
+    }
+    {
+        GLState inside(GLState::KEEP);
+        const GLState::ForeignCode foreign(GLState::ForeignCode::ATTRIBUTES_POPPED);
+        glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT);
+        inside.enable(GL_LIGHTING);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        {
+            // A scope inside reads what the raw call set.
+            GLState nested(GLState::KEEP);
+            nested.blendFunc(GL_SRC_ALPHA, GL_ONE);
+        }
+        glStencilFunc(GL_EQUAL, 1, 1);
+        glPopAttrib();
+    }
+    for (const std::string& d : GLState::differencesFromOpenGL()) ADD_FAILURE() << d;
+    {
+        GLState after(GLState::KEEP);
+        after.stencilFunc(GL_ALWAYS, 0, ~0u);
+        after.enable(GL_LIGHTING);
+    }
+    EXPECT_EQ(integer(GL_STENCIL_FUNC), GL_ALWAYS);
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+}
+
+// A pass state reaches OpenGL whole, and applying it again issues nothing.
+TEST_F(GLStateTest, APassStateIsSetWholeAndOnlyItsDifferencesAreIssued) {
+    GLState::resynchronise();
+    PassState pass;
+    pass.depthTest = true;
+    pass.depthWrites = false;
+    pass.depthFunc = GL_GREATER;
+    pass.colorWrites = false;
+    pass.blend = true;
+    pass.blendFunc = PassState::BlendFunc{GL_ZERO, GL_SRC_ALPHA};
+    pass.cullFace = true;
+    pass.cullMode = GL_FRONT;
+    pass.polygonOffsetFill = true;
+    pass.polygonOffset = PassState::PolygonOffset{4, 2};
+    pass.stencilTest = true;
+    PassState::StencilFace face;
+    face.func = GL_NOTEQUAL;
+    face.reference = 1;
+    face.valueMask = 3;
+    face.depthPass = GL_INCR;
+    face.writeMask = 7;
+    pass.stencil = face;
+    pass.textureUnits[1].enabled = true;
+    pass.textureUnits[1].texture = textures[0];
+    pass.activeTexture = GL_TEXTURE0_ARB;
+    {
+        GLState scope;
+        scope.apply(pass);
+        GLboolean writes[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+        glGetBooleanv(GL_COLOR_WRITEMASK, writes);
+        EXPECT_FALSE(writes[0] || writes[1] || writes[2] || writes[3]);
+        EXPECT_EQ(depthWrites(), GL_FALSE);
+        EXPECT_EQ(integer(GL_DEPTH_FUNC), GL_GREATER);
+        EXPECT_EQ(integer(GL_BLEND_SRC), GL_ZERO);
+        EXPECT_EQ(integer(GL_CULL_FACE_MODE), GL_FRONT);
+        EXPECT_TRUE(glIsEnabled(GL_POLYGON_OFFSET_FILL));
+        GLfloat factor = 0;
+        glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &factor);
+        EXPECT_EQ(factor, 4.0f);
+        EXPECT_EQ(integer(GL_STENCIL_FUNC), GL_NOTEQUAL);
+        EXPECT_EQ(integer(GL_STENCIL_VALUE_MASK), 3);
+        EXPECT_EQ(integer(GL_STENCIL_PASS_DEPTH_PASS), GL_INCR);
+        EXPECT_EQ(integer(GL_STENCIL_WRITEMASK), 7);
+        EXPECT_EQ(integer(GL_ACTIVE_TEXTURE_ARB), GL_TEXTURE0_ARB);
+        glActiveTextureARB(GL_TEXTURE1_ARB);
+        EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+        EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(textures[0]));
+        glActiveTextureARB(GL_TEXTURE0_ARB);
+        const unsigned long applied = GLState::issuedCalls();
+        scope.apply(pass);
+        EXPECT_EQ(GLState::issuedCalls(), applied);
+    }
+    // The scope put every setting back.
+    EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_POLYGON_OFFSET_FILL));
+    glActiveTextureARB(GL_TEXTURE1_ARB);
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    glActiveTextureARB(GL_TEXTURE0_ARB);
+    for (const std::string& d : GLState::differencesFromOpenGL()) ADD_FAILURE() << d;
 }
 
 }

@@ -10,6 +10,7 @@
 #include "render/CGraphicsCore.h"
 #include "scene2d/CGameObject.h"
 #include "scene2d/CGameObjectManager.h"
+#include "render/GLState.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ TEST_F(GameObject2DGlTest, OutlineLeavesTexturingOffAndRedButTheWireframeViewAsI
     for (bool wireframe : {false, true}) {
         graphicsCore->setWireframe(wireframe);
         glEnable(GL_TEXTURE_2D);
+        GLState::resynchronise();
         glColor4f(1, 1, 1, 1);
         object.drawBoundingBox();
         EXPECT_EQ(graphicsCore->isWireframe(), wireframe);

@@ -7,8 +7,15 @@
 #include "engine/Engine.h"
 #include "engine/cApp.h"
 #include "render/CGraphicsCore.h"
+#include "render/GLState.h"
 
 namespace {
+// Tests set OpenGL's state and matrices directly: each starts with the
+// engine's state record read afresh.
+class StateRecordResync : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { GLState::resynchronise(); }
+};
+
 class GlTestApp : public cApp {
 public:
     void init() override {
@@ -30,5 +37,6 @@ int main(int argc, char** argv) {
     CRunner::configure(options);
     GlTestApp app;
     app.init();
+    testing::UnitTest::GetInstance()->listeners().Append(new StateRecordResync);
     return RUN_ALL_TESTS();
 }

@@ -14,6 +14,7 @@
 #include "core/CUtils.h"
 #include "render/CGraphicsCore.h"
 #include "scene2d/Particle/CParticleSystem2D.h"
+#include "render/GLState.h"
 
 namespace fs = std::filesystem;
 
@@ -169,6 +170,7 @@ TEST_F(ParticleSystem2DDraw, UpdateLeavesDepthWritesOnBlendingOffTexturingOn) {
     configureFire(s);
     s.init(5, whiteParticleImage(), true);
     glDisable(GL_TEXTURE_2D);
+    GLState::resynchronise();
     s.update(0.1f);
     GLboolean depthWrites = GL_FALSE;
     glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);

@@ -18,6 +18,7 @@
 #include "core/CRandom.h"
 #include "render/CGraphicsCore.h"
 #include "render/GLState.h"
+#include "render/MatrixStack.h"
 #include "scene3d/CParticleSystem.h"
 #include "scene3d/CRainParticlesystem.h"
 

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "render/MatrixStack.h"
 #include "GlTestSupport.h"
 #include "Models/CMeshObject.h"
+#include "Models/ShadowStencil.h"
 #include "render/CGraphicsCore.h"
+#include "render/GLState.h"
+#include "render/MatrixStack.h"
 #include "scene3d/C3DGameObject.h"
 #include "scene3d/C3DGameObjectManager.h"
 #include "scene3d/CCamera.h"
@@ -39,6 +42,7 @@ public:
         MatrixStack::mode(MatrixStack::MODELVIEW);
         MatrixStack::pop();
         glPopAttrib();
+        GLState::resynchronise();
     }
 };
 
@@ -71,18 +75,24 @@ TEST(Camera3D, LookTakesTheFrustumFromOpenGL) {
     EXPECT_EQ(c.getFrustum().boxInFrustum(-1000, -1, -11, 0, 1, -9), 1);
 }
 
+// Computed on the CPU, yet OpenGL's own matrices bit for bit: the shadow map
+// drawn with them is the one OpenGL's read-back gave.
 TEST(Light, MatricesAreTheLightsPerspectiveAndLookAt) {
     Scope3D scope;
     CLight light;
+    auto expectSame = [](const float* a, const float* b) {
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(a[i], b[i]) << "element " << i;
+    };
     float expected[16];
-    MatrixStack::identity();
-    graphicsCore->perspective(45, 1, 1, 1500);
+    glLoadIdentity();
+    glFrustum(-std::tan(45 * M_PI / 360), std::tan(45 * M_PI / 360), -std::tan(45 * M_PI / 360),
+              std::tan(45 * M_PI / 360), 1, 1500);
     glGetFloatv(GL_MODELVIEW_MATRIX, expected);
-    expectMatrixNear(light.getProjectionMatrix().m, expected);
-    MatrixStack::identity();
-    MatrixStack::lookAt(50, 145.3f, 140, 0, 0, 0, 0, 1, 0);
+    expectSame(light.getProjectionMatrix().m, expected);
+    glLoadIdentity();
+    gluLookAt(50, 145.3f, 140, 0, 0, 0, 0, 1, 0);
     glGetFloatv(GL_MODELVIEW_MATRIX, expected);
-    expectMatrixNear(light.getViewMatrix().m, expected);
+    expectSame(light.getViewMatrix().m, expected);
     // Changing the perspective waits for the next setPosition.
     const matrix4x4f before = light.getProjectionMatrix();
     light.setFov(60);
@@ -321,6 +331,7 @@ TEST(ScenePictures, StateAfterThe3DPassIsTheStateBefore) {
             glDisable(GL_CULL_FACE);
             glActiveTextureARB(GL_TEXTURE0_ARB);
             glDisable(GL_TEXTURE_2D);
+            GLState::resynchronise();
             const State before = read();
             scene.draw(shadows, type);
             EXPECT_TRUE(read() == before) << "type " << type << (shadows ? " with" : " without") << " shadows";
@@ -358,6 +369,83 @@ TEST(ScenePictures, DrawingBeforeAndAfterTheObjectsInEveryMode) {
     }
     // The hook leaves no state behind: lighting is as the pass left it.
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+}
+
+// Each pass leaves the state it states, read from OpenGL itself, and the
+// engine's state record agrees with OpenGL afterwards.
+GLint glInteger(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+bool colourWrites() {
+    GLboolean mask[4] = {GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    return mask[0] && mask[1] && mask[2] && mask[3];
+}
+
+bool depthWrites() {
+    GLboolean writes = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &writes);
+    return writes;
+}
+
+TEST(ScenePasses, TheStencilPassLeavesItsStatedEndState) {
+    Scope3D scope;
+    GLState::resynchronise();
+    int drawn = 0;
+    ShadowStencil::render([&drawn] {
+        ++drawn;
+        // Inside: nothing reaches colour or depth, the stencil test counts.
+        EXPECT_FALSE(colourWrites());
+        EXPECT_FALSE(depthWrites());
+        EXPECT_TRUE(glIsEnabled(GL_STENCIL_TEST));
+        EXPECT_EQ(glInteger(GL_STENCIL_FUNC), GL_ALWAYS);
+    });
+    EXPECT_EQ(drawn, graphicsCore->hasStencilTwoSide() ? 1 : 2);
+    EXPECT_TRUE(colourWrites());
+    EXPECT_TRUE(depthWrites());
+    EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_EQ(glInteger(GL_CULL_FACE_MODE), GL_BACK);
+    EXPECT_EQ(glInteger(GL_STENCIL_PASS_DEPTH_PASS), GL_KEEP);
+    if (graphicsCore->hasStencilTwoSide()) {
+        EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST_TWO_SIDE_EXT)) << "two-sided stencil left on";
+        EXPECT_EQ(glInteger(GL_ACTIVE_STENCIL_FACE_EXT), GL_FRONT);
+    }
+    for (const std::string& d : GLState::differencesFromOpenGL()) ADD_FAILURE() << d;
+}
+
+TEST(ScenePasses, EachShadowModeLeavesItsStatedEndStateAndTheRecordRight) {
+    Scope3D scope;
+    sceneLight(100, 100, 0);
+    ShadowScene scene;
+    for (int mode = 0; mode <= 2; ++mode) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        // An application's state to start from, set behind the record's back.
+        glEnable(GL_BLEND);
+        glDisable(GL_LIGHTING);
+        GLState::resynchronise();
+        renderScene(scene.manager, mode, CVector3(0, 150, 1), CVector3(0, 0, 0), {});
+        for (const std::string& d : GLState::differencesFromOpenGL()) ADD_FAILURE() << d;
+        EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+        EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
+        EXPECT_TRUE(colourWrites());
+        EXPECT_FALSE(glIsEnabled(GL_POLYGON_OFFSET_FILL));
+        EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
+        EXPECT_EQ(glInteger(GL_ACTIVE_TEXTURE_ARB), GL_TEXTURE0_ARB);
+        EXPECT_EQ(glInteger(GL_MATRIX_MODE), GL_MODELVIEW);
+        // The darkening quad turns blending off; the other modes keep it.
+        EXPECT_EQ(glIsEnabled(GL_BLEND), mode != 1);
+        if (mode == 2) {
+            glActiveTextureARB(GL_TEXTURE1_ARB);
+            EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+            EXPECT_EQ(glInteger(GL_TEXTURE_BINDING_2D), 0);
+            glActiveTextureARB(GL_TEXTURE0_ARB);
+            EXPECT_EQ(glGetHandleARB(GL_PROGRAM_OBJECT_ARB), 0u);
+        }
+    }
 }
 
 }

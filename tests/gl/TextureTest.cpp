@@ -15,6 +15,7 @@
 #include "render/CTextureManager.h"
 #include "render/bmp.h"
 #include "render/pcx.h"
+#include "render/GLState.h"
 
 namespace {
 
@@ -241,6 +242,7 @@ TEST_F(TextureTest, EachLoaderMakesItsKindOfTexture) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.site);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        GLState::resynchronise();
         testing::internal::CaptureStdout();
         const GLuint id = c.make();
         testing::internal::GetCapturedStdout();

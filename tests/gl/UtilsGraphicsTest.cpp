@@ -17,6 +17,7 @@
 #include "platform/GL.h"
 #include "render/UtilsGraphics.h"
 #include "core/EngineGlobals.h"
+#include "render/GLState.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ Texels texels(GLuint texture) {
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     t.first = {rgba[0], rgba[1], rgba[2], rgba[3]};
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    // The pack alignment was set behind the engine's state record.
+    GLState::resynchronise();
     return t;
 }
 
@@ -84,6 +87,7 @@ TEST(UtilsHotReload, TheSameNameShowsTheNewPictureAndABrokenFileKeepsTheLast) {
         ASSERT_NE(id, 0u);
         EXPECT_EQ(texels(id).first[0], 255);
         glBindTexture(GL_TEXTURE_2D, 0);
+        GLState::resynchronise();
 
         paint("blue", 8);
         std::string out = captured([&] { UtilsGraphics::instance().reloadFile(key); });
@@ -168,6 +172,8 @@ TEST(UtilsDebugDrawing, DrawInTheCurrentViewAndLeaveTexturingOffAndTheirColour) 
         SCOPED_TRACE(c.name);
         clearFrame();
         glEnable(GL_TEXTURE_2D);
+        // Set behind the engine's state record.
+        GLState::resynchronise();
         glColor3f(0.25f, 0.25f, 0.25f);
         float before[16], after[16];
         glGetFloatv(GL_MODELVIEW_MATRIX, before);

@@ -230,10 +230,12 @@ TEST_F(Inspect, FailuresToWriteOrAllocateAreReportedLikeTheEngine) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
 #else
-    // Just under the element limit: a tree of some 250 MB, in 200 MB of address space.
-    std::string elements = "<r>";
-    for (int i = 0; i < 1900000; ++i) elements += "<a/>";
-    const std::string big = write("many.xml", elements + "</r>");
+    // Just under the element limit: a model of two million vertices, some
+    // 220 MB parsed and converted, in 200 MB of address space.
+    std::string elements = "<r><model numsubobjects=\"1\" nummaterials=\"0\" numofparallaxmap=\"0\">"
+                           "<object numvertices=\"1999000\" numfaces=\"0\"><p/><o/>";
+    for (int i = 0; i < 1999000; ++i) elements += "<v/>";
+    const std::string big = write("many.xml", elements + "</object></model></r>");
     r = run("sh -c " + quote("ulimit -v 200000; " + quote(kInspect) + " " + quote(big) + " 2>&1 >/dev/null"));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "marten: std::bad_alloc\n");

@@ -8,6 +8,7 @@
 
 #include "formats/XmlError.h"
 #include "formats/XmlNode.h"
+#include "formats/XmlStream.h"
 
 namespace {
 
@@ -83,6 +84,50 @@ TEST(XmlReader, DeepNestingIsRefused) {
     std::string deep;
     for (int i = 0; i < 100000; ++i) deep += "<a>";
     EXPECT_EQ(errorOf(deep).substr(0, 8), "(Line 0)");
+}
+
+// The text is read whole, but the stream is left just after the document
+// for what follows; a node reading its children takes them up to its own
+// closing tag, what comes before an error included.
+TEST(XmlReader, StreamsAreLeftWhereTheDocumentEnds) {
+    std::istringstream stream("<a><b/>text</a>\n<next/>");
+    EXPECT_EQ(readDocument(stream)->getChildren().size(), 2u);
+    std::string rest;
+    std::getline(stream, rest, '\0');
+    EXPECT_EQ(rest, "\n<next/>");
+
+    XmlNode node("r");
+    std::istringstream children("<x a=\"1\"/>words<y></y></r><after/>");
+    node.read(children);
+    ASSERT_EQ(node.getChildren().size(), 3u);
+    EXPECT_EQ(node.getChildren()[0]->getAttribute("a"), "1");
+    EXPECT_EQ(text(*node.getChildren()[1])->getCData(), "words");
+
+    XmlNode partial("r");
+    std::istringstream broken("<x/>\n<y></z>");
+    try {
+        partial.read(broken);
+        ADD_FAILURE() << "no error";
+    } catch (const XmlError& error) {
+        EXPECT_STREQ(error.what(), "(Line 1)</y> or opening tag expected.  Got </z>");
+    }
+    EXPECT_EQ(partial.getChildren().size(), 2u);
+}
+
+// A name given twice in one element is one attribute, for the element limit
+// too: written out, these attributes would pass it.
+TEST(XmlReader, RepeatedNamesCountOnceAgainstTheLimit) {
+    const auto repeat = [](size_t n) {
+        std::string text = "<r>";
+        for (size_t i = 0; i < n; ++i) text += "<a x=\"1\" x=\"2\"/>";
+        return text + "</r>";
+    };
+    const size_t fits = (XmlStream::kMaxNodes - 1) / 2;   // each element and its one attribute
+    const auto root = parse(repeat(fits));
+    ASSERT_EQ(root->getChildren().size(), fits);
+    EXPECT_EQ(root->getChildren()[0]->getAttribute("x"), "2");
+    EXPECT_EQ(errorOf(repeat(fits + 1)),
+              "(Line 0)More than " + std::to_string(XmlStream::kMaxNodes) + " elements, attributes and texts");
 }
 
 TEST(XmlReader, WritesWhatItReads) {

@@ -1,0 +1,17 @@
+#ifndef MARTEN_POINTSPRITES_H
+#define MARTEN_POINTSPRITES_H
+
+// Points drawn as textured squares (ARB point sprites) whose size falls off
+// with the distance from the eye.
+class PointSprites {
+public:
+    // The largest point size the driver draws.
+    static float largestSize();
+    // Size attenuation (constant, linear, quadratic), the size below which
+    // points fade instead of shrinking, and the size limits; the sprites'
+    // texture coordinates run across each point. Drivers without point
+    // parameters keep their fixed size.
+    static void setParameters(const float attenuation[3], float fadeThreshold, float minSize, float maxSize);
+};
+
+#endif

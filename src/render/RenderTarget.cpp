@@ -1,0 +1,15 @@
+#include "render/RenderTarget.h"
+
+#include "platform/GL.h"
+
+void RenderTarget::bindFramebuffer(unsigned int framebuffer) {
+    if (glBindFramebufferEXT) glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer);
+}
+
+void RenderTarget::clear(bool colour, bool depth, bool stencil) {
+    const GLbitfield mask = (colour ? GL_COLOR_BUFFER_BIT : 0u) | (depth ? GL_DEPTH_BUFFER_BIT : 0u) |
+                            (stencil ? GL_STENCIL_BUFFER_BIT : 0u);
+    if (mask != 0) glClear(mask);
+}
+
+void RenderTarget::setViewport(int x, int y, int width, int height) { glViewport(x, y, width, height); }
