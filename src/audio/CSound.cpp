@@ -8,6 +8,8 @@
 #include "core/EngineGlobals.h"
 
 CSound::~CSound() {
+    // The manager lists sounds it does not own: it must not play this one again.
+    if (soundManager) soundManager->forgetSound(this);
     if (chunk) Mix_FreeChunk(chunk);
 }
 
