@@ -4,9 +4,15 @@
 
 #include <cstdio>
 
+#include "audio/CSoundManager.h"
+#include "core/EngineGlobals.h"
 #include "image/ResourcePath.h"
 
-CMusic::~CMusic() { free(); }
+CMusic::~CMusic() {
+    // The manager lists tracks it does not own: it must not play this one again.
+    if (soundManager) soundManager->forgetMusic(this);
+    free();
+}
 
 bool CMusic::init(const std::string&) { return true; }
 

@@ -8,6 +8,8 @@
 #include "core/EngineGlobals.h"
 
 CSound::~CSound() {
+    // The manager lists sounds it does not own: it must not play this one again.
+    if (soundManager) soundManager->forgetSound(this);
     if (chunk) Mix_FreeChunk(chunk);
 }
 
@@ -16,8 +18,14 @@ bool CSound::init(const std::string&) { return true; }
 bool CSound::load(const std::string& name) {
     // Only a regular file: opening a named pipe would wait for a writer.
     std::FILE* file = openRegularFile(name);
+#ifdef __EMSCRIPTEN__
+    // The browser's SDL_mixer reads sounds by file name only.
+    if (file) std::fclose(file);
+    SDL_RWops* stream = file ? SDL_RWFromFile(name.c_str(), "rb") : nullptr;
+#else
     SDL_RWops* stream = file ? SDL_RWFromFP(file, 1) : nullptr;
     if (file && !stream) std::fclose(file);
+#endif
     Mix_Chunk* loaded = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     if (!loaded) {
         std::printf("Failed to load sound: %.*s", static_cast<int>(name.size()), name.data());

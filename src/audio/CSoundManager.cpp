@@ -77,10 +77,18 @@ void CSoundManager::addMusic(CMusic* music) {
     musics.push_back(music);
 }
 
+void CSoundManager::forgetSound(const CSound* sound) {
+    std::replace(sounds.begin(), sounds.end(), const_cast<CSound*>(sound), static_cast<CSound*>(nullptr));
+}
+
+void CSoundManager::forgetMusic(const CMusic* music) {
+    std::replace(musics.begin(), musics.end(), const_cast<CMusic*>(music), static_cast<CMusic*>(nullptr));
+}
+
 void CSoundManager::playMusic(unsigned int index, int loops) {
-    if (index < musics.size()) musics[index]->play(loops);
+    if (index < musics.size() && musics[index]) musics[index]->play(loops);
 }
 
 void CSoundManager::playSound(unsigned int index, int loops) {
-    if (index < sounds.size()) sounds[index]->play(loops);
+    if (index < sounds.size() && sounds[index]) sounds[index]->play(loops);
 }

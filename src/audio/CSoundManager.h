@@ -37,6 +37,12 @@ public:
     void addSound(CSound* sound);
     void addMusic(CMusic* music);
     //@}
+    // Called by a sound or track as it is destroyed: its entries stay (the
+    // other indices keep their meaning) but play nothing from then on.
+    //@{
+    void forgetSound(const CSound* sound);
+    void forgetMusic(const CMusic* music);
+    //@}
     // Plays the track or sound at `index` with CMusic::play or
     // CSound::play's `loops`; an index out of range does nothing.
     //@{

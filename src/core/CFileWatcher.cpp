@@ -1,6 +1,12 @@
 #include "core/CFileWatcher.h"
 
 #include <sys/inotify.h>
+#ifdef __EMSCRIPTEN__
+#include <cerrno>
+// The browser's files never change under a running page: nothing to watch.
+#define inotify_init1(flags) (errno = ENOSYS, -1)
+#define inotify_add_watch(fd, path, mask) (-1)
+#endif
 #include <unistd.h>
 
 #include <algorithm>

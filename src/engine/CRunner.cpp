@@ -27,6 +27,9 @@
 #include "core/CRandom.h"
 #include "core/CTickSource.h"
 #include "platform/SDL.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include "core/EngineGlobals.h"
 
 namespace {
@@ -378,6 +381,11 @@ void CRunner::swapBuffers() {
     // frame may turn out to be the last (the user can quit), so keep each.
     if (!active.screenshot.empty()) captureBackBuffer();
     SDL_GL_SwapBuffers();
+#ifdef __EMSCRIPTEN__
+    // Hands the frame to the browser: the page draws and takes input only
+    // while the program waits here.
+    emscripten_sleep(0);
+#endif
     if (!frameReport.empty()) {
         // The first pass has no earlier swap to count from; it is warm-up anyway.
         const FrameClock::time_point now = FrameClock::now();

@@ -1,6 +1,13 @@
 #include "image/PngWriter.h"
 
+#ifdef __EMSCRIPTEN__
+// No libpng in the browser build: stb's writer, from Debian's libstb-dev.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
+#else
 #include <png.h>
+#endif
 
 #include <cstdio>
 #include <memory>
@@ -16,6 +23,11 @@ bool PngWriter::write(const std::string& path, int width, int height, int channe
     const size_t rowBytes = static_cast<size_t>(width) * channels;
     if (pixels.size() < rowBytes * static_cast<size_t>(height)) return fail("not enough pixel data");
 
+#ifdef __EMSCRIPTEN__
+    if (!stbi_write_png(path.c_str(), width, height, channels, pixels.data(), static_cast<int>(rowBytes)))
+        return fail("cannot write " + path);
+    return true;
+#else
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
     if (!file) return fail("cannot open " + path + " for writing");
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -38,4 +50,5 @@ bool PngWriter::write(const std::string& path, int width, int height, int channe
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
+#endif
 }

@@ -10,6 +10,30 @@
 #include "image/RedBlueSwap.h"
 
 namespace {
+// The colour a surface's colour key makes transparent; the browser's SDL
+// keeps none (its surfaces carry their alpha instead).
+// The browser's SDL hands loaded pictures over with their pixels already in
+// memory and their canvas gone: locking them again would fail.
+bool needsLock(SDL_Surface* surface) {
+#ifdef __EMSCRIPTEN__
+    (void)surface;
+    return false;
+#else
+    return SDL_MUSTLOCK(surface);
+#endif
+}
+
+Uint32 colorKeyOf(const SDL_PixelFormat* format) {
+#ifdef __EMSCRIPTEN__
+    (void)format;
+    return 0;
+#else
+    return format->colorkey;
+#endif
+}
+}
+
+namespace {
 
 Uint32 readPixel(const Uint8* p, int bytesPerPixel) {
     switch (bytesPerPixel) {
@@ -255,8 +279,13 @@ SDL_Surface* loadChecked(const std::string& path, bool bitmapOnly, std::string* 
         else if (!sniff.ok()) reason = sniff.problem;
         else stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         // Typed, so that SDL_image runs only the decoder whose structure was checked.
+#ifdef __EMSCRIPTEN__
+        // The browser's SDL_image decodes what the sniffer let through by its bytes.
+        if (stream) surface = bitmapOnly ? SDL_LoadBMP_RW(stream, 1) : IMG_Load_RW(stream, 1);
+#else
         if (stream) surface = bitmapOnly ? SDL_LoadBMP_RW(stream, 1)
                                          : IMG_LoadTyped_RW(stream, 1, const_cast<char*>(sniff.type));
+#endif
         if (!surface && reason.empty()) {
             const char* error = SDL_GetError();  // IMG_GetError is SDL's error too
             reason = error && *error ? error : "SDL could not decode it";
@@ -316,7 +345,8 @@ DecodedImage decodeSurface(SDL_Surface* surface) {
     const bool colorKeyed = (surface->flags & SDL_SRCCOLORKEY) != 0;
     const int channels = (format->Amask != 0 || colorKeyed) ? 4 : 3;
 
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+    const bool lock = needsLock(surface);
+    if (lock && SDL_LockSurface(surface) != 0) {
         image.error = "cannot lock surface";
         return image;
     }
@@ -325,8 +355,8 @@ DecodedImage decodeSurface(SDL_Surface* surface) {
     image.channels = channels;
     image.bottomRowFirst = false;
     image.pixels.resize(image.rowBytes() * static_cast<size_t>(image.height));
-    Conversion conversion{format, bytesPerPixel, channels, colorKeyed, format->colorkey, {}, {}, {}};
+    Conversion conversion{format, bytesPerPixel, channels, colorKeyed, colorKeyOf(format), {}, {}, {}};
     convertSurface(conversion, surface, image.pixels.data());
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (lock) SDL_UnlockSurface(surface);
     return image;
 }

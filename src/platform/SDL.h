@@ -5,4 +5,13 @@
 // included where they are used.
 #include <SDL/SDL.h>
 
+#ifdef __EMSCRIPTEN__
+// The browser's SDL (emscripten's JavaScript implementation) lacks a few
+// SDL 1.2 names; these stand in for them with the same meaning.
+extern "C" Uint8* SDL_GetKeyState(int* numkeys);
+#ifndef SDL_NUMEVENTS
+#define SDL_NUMEVENTS 32
+#endif
+#endif
+
 #endif

@@ -52,7 +52,9 @@ bool CGraphicsCore::init(int w, int h, int depth, bool fullscreen, bool mode2D) 
     mode3D = !mode2D;
     // OpenGL windows come only from the X11 driver; without this SDL falls
     // back to text-mode drivers that take over the terminal.
+#ifndef __EMSCRIPTEN__
     if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_putenv(const_cast<char*>("SDL_VIDEODRIVER=x11"));
+#endif
     int status = SDL_Init(SDL_INIT_VIDEO);
     // A busy X server can refuse connections for seconds on a loaded
     // machine: keep trying while it is there, for a second when it is not.
@@ -149,7 +151,15 @@ void CGraphicsCore::readBackBuffer(int w, int h, std::vector<uint8_t>& rgb) {
     rgb.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
     GLState(GLState::KEEP).pixelStore(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
+#ifdef __EMSCRIPTEN__
+    // WebGL reads RGBA only: read that and keep three bytes of each four.
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (size_t i = 0, n = rgba.size() / 4; i < n; ++i)
+        for (size_t c = 0; c < 3; ++c) rgb[i * 3 + c] = rgba[i * 4 + c];
+#else
     glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+#endif
 }
 
 void CGraphicsCore::perspective(double fovy, double aspect, double zNear, double zFar) {

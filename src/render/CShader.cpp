@@ -97,6 +97,14 @@ GLhandleARB CShader::build() {
         glDeleteObjectARB(fragmentShader);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser's GL emulation puts its own lines first and rewrites the
+    // desktop built-ins; a #version line would then come too late.
+    for (std::string* source : {&vertexSource, &fragmentSource}) {
+        const size_t at = source->find("#version");
+        if (at != std::string::npos) source->insert(at, "//");
+    }
+#endif
     const GLcharARB* vs = vertexSource.c_str();
     const GLcharARB* fs = fragmentSource.c_str();
     glShaderSourceARB(vertexShader, 1, &vs, nullptr);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <GL/glew.h>
+#include "platform/GL.h"
 
 #include "render/PassState.h"
 

@@ -26,7 +26,18 @@ void upload(GLint internalFormat, int width, int height, GLenum format, const vo
 
 }  // namespace
 
-GLuint makeTexture(const DecodedImage& image, const TextureParams& params) {
+GLuint makeTexture(const DecodedImage& image, const TextureParams& given) {
+    TextureParams params = given;
+#ifdef __EMSCRIPTEN__
+    // WebGL 1 samples a texture whose sides are not powers of two only
+    // clamped and without mipmaps; anything else reads as black.
+    auto powerOfTwo = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    if (!powerOfTwo(image.width) || !powerOfTwo(image.height)) {
+        params.wrapS = params.wrapT = GL_CLAMP_TO_EDGE;
+        params.mipmaps = false;
+        if (params.minFilter != GL_NEAREST) params.minFilter = GL_LINEAR;
+    }
+#endif
     GLState state(GLState::KEEP);
     if (params.unpackAlignment != 0) state.pixelStore(GL_UNPACK_ALIGNMENT, params.unpackAlignment);
     GLuint id = params.name;

@@ -122,6 +122,29 @@ TEST_F(SoundManagerTest, GeneratedSoundPlaysOnAFreeChannelAndLoadingTwiceRegiste
     EXPECT_EQ(playing[0], playing[1]);
 }
 
+TEST_F(SoundManagerTest, ADestroyedSoundOrTrackKeepsItsIndexButPlaysNothing) {
+    requireGenerated(kClick);
+    requireGenerated(kTheme);
+    CSound kept;
+    {
+        CSound gone;
+        ASSERT_TRUE(gone.load(kClick));
+        CMusic track;
+        ASSERT_TRUE(track.load(kTheme));
+        manager->addMusic(&track);
+    }
+    ASSERT_TRUE(kept.load(kClick));
+    EXPECT_EQ(manager->getSoundCount(), 2);
+    EXPECT_EQ(manager->getMusicCount(), 1);
+    // Index 0 was the destroyed sound (reading it would be a use after free).
+    manager->playSound(0, 0);
+    manager->playMusic(0, 0);
+    EXPECT_TRUE(playingChunks().empty());
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    manager->playSound(1, 0);
+    EXPECT_EQ(playingChunks().size(), 1u);
+}
+
 TEST_F(SoundManagerTest, MusicPlaysUntilStopMusicHaltsIt) {
     requireGenerated(kTheme);
     CMusic music;
