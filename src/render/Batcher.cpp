@@ -1,6 +1,10 @@
 #include "render/Batcher.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "platform/GL.h"
+#include "render/GLState.h"
 
 namespace {
 struct Vertex {
@@ -11,7 +15,14 @@ struct Vertex {
 };
 
 struct State {
+#ifdef __EMSCRIPTEN__
+    // WebGL has no immediate mode: the emulation's glBegin is slow and
+    // partial, and its polygon mode does nothing.
+    Batcher::Backend backend = Batcher::BUFFERED;
+#else
     Batcher::Backend backend = Batcher::IMMEDIATE;
+#endif
+    bool outlines = false;
     Batcher::Primitive primitive = Batcher::TRIANGLES;
     bool open = false;
     // Current values, as OpenGL's: a vertex takes them as they are.
@@ -47,34 +58,70 @@ bool buffering() {
     return s.backend == Batcher::BUFFERED && s.open;
 }
 
+bool isPolygon(Batcher::Primitive p) {
+    return p == Batcher::TRIANGLES || p == Batcher::TRIANGLE_STRIP || p == Batcher::TRIANGLE_FAN ||
+           p == Batcher::QUADS;
+}
+
+// Vertices per independent primitive: where a long primitive may be cut
+// into several draws; 0 for the connected ones, which may not.
+size_t unitSize(Batcher::Primitive p) {
+    switch (p) {
+    case Batcher::POINTS: return 1;
+    case Batcher::LINES: return 2;
+    case Batcher::TRIANGLES: return 3;
+    case Batcher::QUADS: return 4;
+    default: return 0;
+    }
+}
+
+// Most vertices one indexed draw can reach with 16-bit indices (a whole
+// number of quads, triangles, lines and points).
+const size_t MAX_DRAW_VERTICES = 65532;
+
+void drawElements(GLenum mode, const std::vector<uint32_t>& indices) {
+    // WebGL 1 (and the emulation of client-side indices) takes 16-bit ones.
+    std::vector<uint16_t> shorts;
+    shorts.reserve(indices.size());
+    for (uint32_t i : indices) {
+        if (i > 0xFFFF) break;
+        shorts.push_back(static_cast<uint16_t>(i));
+    }
+    if (shorts.empty()) return;
+    glDrawElements(mode, static_cast<GLsizei>(shorts.size()), GL_UNSIGNED_SHORT, shorts.data());
+}
+
+// One draw of count vertices from first on.
+void drawRange(const State& s, size_t first, size_t count) {
+    const GLsizei stride = sizeof(Vertex);
+    const Vertex& v = s.vertices[first];
+    glVertexPointer(3, GL_FLOAT, stride, v.position);
+    if (s.gaveTexCoord) glTexCoordPointer(2, GL_FLOAT, stride, v.texCoord);
+    if (s.gaveNormal) glNormalPointer(GL_FLOAT, stride, v.normal);
+    if (s.gaveColor) glColorPointer(4, GL_FLOAT, stride, v.color);
+    if (s.outlines && isPolygon(s.primitive)) {
+        drawElements(GL_LINES, Batcher::outlineLines(s.primitive, count));
+    } else if (s.primitive == Batcher::QUADS) {
+        drawElements(GL_TRIANGLES, Batcher::quadTriangles(count));
+    } else {
+        glDrawArrays(glPrimitive(s.primitive), 0, static_cast<GLsizei>(count));
+    }
+}
+
 void drawBuffered(State& s) {
     if (s.vertices.empty()) return;
     // Client arrays read from memory only with no array buffer bound.
     GLint arrayBuffer = 0;
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING_ARB, &arrayBuffer);
     if (arrayBuffer) glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
-    const GLsizei stride = sizeof(Vertex);
-    const Vertex& first = s.vertices.front();
     glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, stride, first.position);
-    if (s.gaveTexCoord) {
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glTexCoordPointer(2, GL_FLOAT, stride, first.texCoord);
-    }
-    if (s.gaveNormal) {
-        glEnableClientState(GL_NORMAL_ARRAY);
-        glNormalPointer(GL_FLOAT, stride, first.normal);
-    }
-    if (s.gaveColor) {
-        glEnableClientState(GL_COLOR_ARRAY);
-        glColorPointer(4, GL_FLOAT, stride, first.color);
-    }
-    if (s.primitive == Batcher::QUADS) {
-        const std::vector<uint32_t> indices = Batcher::quadTriangles(s.vertices.size());
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, indices.data());
-    } else {
-        glDrawArrays(glPrimitive(s.primitive), 0, static_cast<GLsizei>(s.vertices.size()));
-    }
+    if (s.gaveTexCoord) glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    if (s.gaveNormal) glEnableClientState(GL_NORMAL_ARRAY);
+    if (s.gaveColor) glEnableClientState(GL_COLOR_ARRAY);
+    const size_t unit = unitSize(s.primitive);
+    const size_t total = s.vertices.size();
+    const size_t step = unit ? MAX_DRAW_VERTICES / unit * unit : total;
+    for (size_t first = 0; first < total; first += step) drawRange(s, first, std::min(step, total - first));
     glDisableClientState(GL_VERTEX_ARRAY);
     if (s.gaveTexCoord) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     if (s.gaveNormal) glDisableClientState(GL_NORMAL_ARRAY);
@@ -91,6 +138,13 @@ void drawBuffered(State& s) {
 void Batcher::setBackend(Backend backend) { state().backend = backend; }
 
 Batcher::Backend Batcher::backend() { return state().backend; }
+
+void Batcher::setOutlines(bool on) {
+    state().outlines = on;
+    GLState(GLState::KEEP).polygonMode(on ? GL_LINE : GL_FILL);
+}
+
+bool Batcher::outlines() { return state().outlines; }
 
 void Batcher::begin(Primitive primitive) {
     State& s = state();
@@ -173,4 +227,38 @@ std::vector<uint32_t> Batcher::quadTriangles(size_t vertices) {
         for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(b + i);
     }
     return indices;
+}
+
+std::vector<uint32_t> Batcher::outlineLines(Primitive primitive, size_t vertices) {
+    std::vector<uint32_t> lines;
+    auto polygon = [&lines](std::initializer_list<size_t> corners) {
+        const size_t* c = corners.begin();
+        const size_t n = corners.size();
+        for (size_t i = 0; i < n; ++i) {
+            lines.push_back(static_cast<uint32_t>(c[i]));
+            lines.push_back(static_cast<uint32_t>(c[(i + 1) % n]));
+        }
+    };
+    switch (primitive) {
+    case QUADS:
+        for (size_t q = 0; q + 4 <= vertices; q += 4) polygon({q, q + 1, q + 2, q + 3});
+        break;
+    case TRIANGLES:
+        for (size_t t = 0; t + 3 <= vertices; t += 3) polygon({t, t + 1, t + 2});
+        break;
+    case TRIANGLE_STRIP:
+        // Every other triangle swaps its first two corners to keep the
+        // strip's winding, as OpenGL does.
+        for (size_t t = 0; t + 3 <= vertices; ++t) {
+            if (t % 2 == 0) polygon({t, t + 1, t + 2});
+            else polygon({t + 1, t, t + 2});
+        }
+        break;
+    case TRIANGLE_FAN:
+        for (size_t t = 1; t + 2 <= vertices; ++t) polygon({0, t, t + 1});
+        break;
+    default:
+        break;
+    }
+    return lines;
 }

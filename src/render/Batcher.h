@@ -13,9 +13,14 @@
 /// Two ways to reach the driver:
 /// - IMMEDIATE (the desktop default) issues OpenGL's immediate-mode calls
 ///   one for one, so pictures are exactly those of glBegin/glEnd;
-/// - BUFFERED gathers a primitive's vertices and draws them with one array
-///   call at end(), quads turned into indexed triangles: the path of a
-///   backend without immediate mode or quads (OpenGL ES 2, WebGL).
+/// - BUFFERED (the browser build's default) gathers a primitive's vertices
+///   and draws them with array calls at end(), quads turned into indexed
+///   triangles and outlined polygons into lines: the path of a backend
+///   without immediate mode, quads or polygon modes (OpenGL ES 2, WebGL).
+///   Indices are 16-bit, as WebGL 1 takes them: a primitive of more
+///   vertices goes out in several calls, whole quads, triangles, lines or
+///   points to each (strips, fans and loops always in one: an outlined
+///   strip or fan shows its first 65536 vertices only).
 ///
 /// As in OpenGL, the texture coordinate, normal and colour are current
 /// values: a vertex takes the ones last given, also from before begin(), and
@@ -32,6 +37,16 @@ public:
     ///@{
     static void setBackend(Backend backend);
     static Backend backend();
+    ///@}
+
+    /// Whether polygons (triangles, strips, fans, quads) are drawn as their
+    /// outlines, as OpenGL's glPolygonMode(GL_LINE), or filled (the default
+    /// and a new context's). Sets OpenGL's polygon mode for every drawing;
+    /// BUFFERED draws the batcher's own polygons as the lines of their
+    /// edges, so the outline shows where there is no polygon mode.
+    ///@{
+    static void setOutlines(bool on);
+    static bool outlines();
     ///@}
 
     /// Starts a primitive; begin/end pairs do not nest.
@@ -65,6 +80,13 @@ public:
     /// (flat shading, which the engine does not use, would differ). A
     /// trailing incomplete quad is dropped, as OpenGL drops it.
     static std::vector<uint32_t> quadTriangles(size_t vertices);
+    /// The lines (pairs of indices) that outline the polygons `vertices`
+    /// vertices of `primitive` make, each polygon's edges in its own order
+    /// and closed back to its first vertex, as OpenGL's polygon mode
+    /// GL_LINE draws them: a quad's four sides without its diagonal, every
+    /// triangle of a strip or fan on its own (shared edges twice). Empty for
+    /// points and lines, which have no outline, and for too few vertices.
+    static std::vector<uint32_t> outlineLines(Primitive primitive, size_t vertices);
 };
 
 #endif

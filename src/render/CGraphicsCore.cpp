@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "render/Batcher.h"
 #include "render/CTexture.h"
 #include "render/GLState.h"
 #include "render/MatrixStack.h"
+#include "render/PixelRectangle.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ CGraphicsCore::CGraphicsCore() = default;
 CGraphicsCore::~CGraphicsCore() {
     mousePointer.reset();
     moveCursor.reset();
+    if (pixelRectangle && !SDL_GetVideoSurface()) pixelRectangle->abandon();
+    pixelRectangle.reset();
     // Only while the window (and so the OpenGL context) still exists.
     if (SDL_GetVideoSurface()) {
         if (frameBuffer && glDeleteFramebuffersEXT) glDeleteFramebuffersEXT(1, &frameBuffer);
@@ -78,6 +82,11 @@ bool CGraphicsCore::init(int w, int h, int depth, bool fullscreen, bool mode2D) 
     // A new context starts with identity matrices and OpenGL's default state.
     MatrixStack::reset();
     GLState::reset();
+    Batcher::setOutlines(false);
+    if (pixelRectangle) pixelRectangle->abandon();
+    rasterWindow[0] = rasterWindow[1] = 0;
+    rasterWindow[2] = -1;
+    rasterValid = true;
     if (mode2D) begin2D();
     else setup3D(width, height);
     return true;
@@ -141,10 +150,31 @@ void CGraphicsCore::setLighting(bool on) { GLState(GLState::KEEP).setEnabled(GL_
 
 void CGraphicsCore::setCulling(bool on) { GLState(GLState::KEEP).setEnabled(GL_CULL_FACE, on); }
 
-void CGraphicsCore::setRasterPosition(int x, int y) { glRasterPos2i(x, y); }
+void CGraphicsCore::setRasterPosition(int x, int y) {
+    glRasterPos2i(x, y);
+    // The same transformation kept here, for drawing without OpenGL's.
+    const matrix4x4f clip =
+        MatrixStack::multiplied(MatrixStack::current(MatrixStack::PROJECTION), MatrixStack::current(MatrixStack::MODELVIEW));
+    float c[4];
+    for (int row = 0; row < 4; ++row)
+        c[row] = clip.m[row] * static_cast<float>(x) + clip.m[4 + row] * static_cast<float>(y) + clip.m[12 + row];
+    rasterValid = c[3] > 0 && std::fabs(c[0]) <= c[3] && std::fabs(c[1]) <= c[3] && std::fabs(c[2]) <= c[3];
+    if (!rasterValid) return;
+    GLint viewport[4];
+    GLState::viewport(viewport);
+    rasterWindow[0] = static_cast<float>(viewport[0]) + (c[0] / c[3] + 1) * 0.5f * static_cast<float>(viewport[2]);
+    rasterWindow[1] = static_cast<float>(viewport[1]) + (c[1] / c[3] + 1) * 0.5f * static_cast<float>(viewport[3]);
+    rasterWindow[2] = c[2] / c[3];
+}
 
 void CGraphicsCore::drawPixels(int w, int h, const uint8_t* rgb) {
-    glDrawPixels(w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    if (Batcher::backend() == Batcher::IMMEDIATE) {
+        glDrawPixels(w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+        return;
+    }
+    if (!rasterValid) return;
+    if (!pixelRectangle) pixelRectangle = std::make_unique<PixelRectangle>();
+    pixelRectangle->draw(rasterWindow[0], rasterWindow[1], rasterWindow[2], w, h, rgb);
 }
 
 void CGraphicsCore::readBackBuffer(int w, int h, std::vector<uint8_t>& rgb) {
@@ -221,7 +251,7 @@ void CGraphicsCore::end2D() {
 
 void CGraphicsCore::setWireframe(bool on) {
     wireframe = on;
-    GLState(GLState::KEEP).polygonMode(on ? GL_LINE : GL_FILL);
+    Batcher::setOutlines(on);
 }
 
 bool CGraphicsCore::isWireframe() const { return wireframe; }

@@ -11,6 +11,7 @@
 #include "core/EngineGlobals.h"
 
 class CTexture;
+class PixelRectangle;
 
 // Owns the window and the OpenGL context, the 2D/3D projections, the
 // extension checks, the shadow-map frame buffer and the engine's mouse pointer.
@@ -125,10 +126,14 @@ public:
     void setCulling(bool on);
     //@}
     // Window-pixel drawing: the lower-left corner of the next drawPixels,
-    // x and y in the current projection's units.
+    // x and y in the current projection's units (through the current
+    // matrices and viewport, as OpenGL's raster position).
     void setRasterPosition(int x, int y);
     // Tightly packed RGB rows, bottom row first, drawn at the raster
-    // position with the caller's state.
+    // position with the caller's state; nothing where the raster position
+    // fell outside the view. With the batcher's BUFFERED backend (a backend
+    // without pixel drawing) the rows go up as a texture on a quad over the
+    // same window pixels.
     void drawPixels(int width, int height, const uint8_t* rgb);
     // The back buffer's lower-left width x height pixels as tightly packed
     // RGB rows, bottom row first, into rgb (resized to fit).
@@ -194,6 +199,11 @@ private:
     int shadowMapHeight = 512;
     float biasMatrix[16] = {};
     sShadowTypes shadowType = SHADOW_VOLUME;
+    // The raster position in window pixels and device depth, and whether
+    // it fell inside the view; OpenGL's initial one to start with.
+    float rasterWindow[3] = {0, 0, -1};
+    bool rasterValid = true;
+    std::unique_ptr<PixelRectangle> pixelRectangle;
     std::unique_ptr<CTexture> mousePointer;
     std::unique_ptr<CTexture> moveCursor;
     std::unique_ptr<CTexture>* currentCursor = nullptr;

@@ -25,9 +25,9 @@ void CBoundingBox2D::move(const CVector2& delta) {
 }
 
 namespace {
-void setWireframe(GLState& state, bool on) {
+void setWireframe(bool on) {
     if (graphicsCore) graphicsCore->setWireframe(on);
-    else state.polygonMode(on ? GL_LINE : GL_FILL);
+    else Batcher::setOutlines(on);
 }
 }
 
@@ -38,7 +38,7 @@ void CBoundingBox2D::draw(const CVector2& at) {
     const bool wasWireframe = graphicsCore && graphicsCore->isWireframe();
     GLState state(GLState::KEEP);
     state.useProgram(0);
-    setWireframe(state, true);
+    setWireframe(true);
     state.disable(GL_TEXTURE_2D);
     Batcher::color(1, 0, 0, 1);
     Batcher::begin(Batcher::QUADS);
@@ -47,5 +47,5 @@ void CBoundingBox2D::draw(const CVector2& at) {
     Batcher::vertex(at.x + width, at.y, 0);
     Batcher::vertex(at.x, at.y, 0);
     Batcher::end();
-    setWireframe(state, wasWireframe);
+    setWireframe(wasWireframe);
 }
