@@ -1,5 +1,6 @@
-// The batcher's buffered path (quads as indexed triangles, the way a backend
-// without immediate mode draws) gives the picture of OpenGL's own quads.
+// The batcher's buffered path (quads as indexed triangles, outlined polygons
+// as lines, the way a backend without immediate mode or polygon modes draws)
+// gives the picture of OpenGL's own quads and polygon mode.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -68,7 +69,66 @@ void drawScene(GLuint texture) {
     Batcher::color(1, 1, 1);
 }
 
-TEST(Batcher, BufferedQuadsAndPrimitivesDrawTheImmediatePicture) {
+// Pixels whose colour differs by more than one step in a channel.
+size_t differingPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    size_t differing = 0;
+    for (size_t i = 0; i < a.size(); i += 4) {
+        for (size_t c = 0; c < 3; ++c) {
+            if (std::abs(a[i + c] - b[i + c]) > 1) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return differing;
+}
+
+size_t litPixels(const std::vector<uint8_t>& frame) {
+    size_t lit = 0;
+    for (size_t i = 0; i < frame.size(); i += 4)
+        if (frame[i] || frame[i + 1] || frame[i + 2]) ++lit;
+    return lit;
+}
+
+// Window pixels, origin top left, nothing in the way of the drawing.
+class BatcherTest : public testing::Test {
+protected:
+    void SetUp() override {
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::push();
+        MatrixStack::identity();
+        MatrixStack::ortho(0, kGlTestWidth, kGlTestHeight, 0, -1, 1);
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::push();
+        MatrixStack::identity();
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+    }
+    void TearDown() override {
+        Batcher::setBackend(Batcher::IMMEDIATE);
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::pop();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::pop();
+    }
+    // The frame draw() makes with each backend: immediate, then buffered.
+    template <typename Draw>
+    std::pair<std::vector<uint8_t>, std::vector<uint8_t>> drawnBothWays(Draw draw) {
+        Batcher::setBackend(Batcher::IMMEDIATE);
+        clearFrame();
+        draw();
+        std::vector<uint8_t> immediate = readFrame();
+        Batcher::setBackend(Batcher::BUFFERED);
+        clearFrame();
+        draw();
+        std::vector<uint8_t> buffered = readFrame();
+        Batcher::setBackend(Batcher::IMMEDIATE);
+        return {immediate, buffered};
+    }
+};
+
+TEST_F(BatcherTest, BufferedQuadsAndPrimitivesDrawTheImmediatePicture) {
     DecodedImage checker;
     checker.width = checker.height = 8;
     checker.channels = 4;
@@ -81,50 +141,97 @@ TEST(Batcher, BufferedQuadsAndPrimitivesDrawTheImmediatePicture) {
         checker.pixels[i * 4 + 3] = 255;
     }
     const GLuint texture = makeTexture(checker, TextureParams{});
-
-    MatrixStack::mode(MatrixStack::PROJECTION);
-    MatrixStack::push();
-    MatrixStack::identity();
-    MatrixStack::ortho(0, kGlTestWidth, kGlTestHeight, 0, -1, 1);
-    MatrixStack::mode(MatrixStack::MODELVIEW);
-    MatrixStack::push();
-    MatrixStack::identity();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-
-    clearFrame();
-    drawScene(texture);
-    const std::vector<uint8_t> immediate = readFrame();
-
-    Batcher::setBackend(Batcher::BUFFERED);
-    clearFrame();
-    drawScene(texture);
-    const std::vector<uint8_t> buffered = readFrame();
-    Batcher::setBackend(Batcher::IMMEDIATE);
-
+    const auto frames = drawnBothWays([texture] { drawScene(texture); });
     glDeleteTextures(1, &texture);
-    MatrixStack::mode(MatrixStack::PROJECTION);
-    MatrixStack::pop();
-    MatrixStack::mode(MatrixStack::MODELVIEW);
-    MatrixStack::pop();
-
-    size_t lit = 0, differing = 0;
-    for (size_t i = 0; i < immediate.size(); i += 4) {
-        if (immediate[i] || immediate[i + 1] || immediate[i + 2]) ++lit;
-        for (size_t c = 0; c < 3; ++c) {
-            if (std::abs(immediate[i + c] - buffered[i + c]) > 1) {
-                ++differing;
-                break;
-            }
-        }
-    }
-    EXPECT_GT(lit, 60000u);
-    EXPECT_EQ(differing, 0u) << "pixels where the buffered path differs from immediate mode";
+    EXPECT_GT(litPixels(frames.first), 60000u);
+    EXPECT_EQ(differingPixels(frames.first, frames.second), 0u)
+        << "pixels where the buffered path differs from immediate mode";
 
     // After the primitive, OpenGL's current colour is the last one given.
     float current[4];
     glGetFloatv(GL_CURRENT_COLOR, current);
     EXPECT_FLOAT_EQ(current[0], 1);
+}
+
+// Outlines: OpenGL's polygon mode on the immediate path, the batcher's own
+// lines on the buffered one, for every kind of polygon, slanted edges too.
+TEST_F(BatcherTest, BufferedOutlinesDrawThePolygonModeLines) {
+    const auto frames = drawnBothWays([] {
+        glUseProgramObjectARB(0);
+        glDisable(GL_TEXTURE_2D);
+        Batcher::setOutlines(true);
+        Batcher::color(1, 0.5f, 0);
+        Batcher::begin(Batcher::QUADS);
+        Batcher::vertex(20, 20); Batcher::vertex(120, 20); Batcher::vertex(120, 90); Batcher::vertex(20, 90);
+        Batcher::vertex(150, 30); Batcher::vertex(260, 10); Batcher::vertex(240, 120); Batcher::vertex(170, 100);
+        Batcher::end();
+        Batcher::begin(Batcher::TRIANGLES);
+        Batcher::color(0, 1, 0); Batcher::vertex(300, 20);
+        Batcher::color(0, 0, 1); Batcher::vertex(420, 60);
+        Batcher::color(1, 1, 1); Batcher::vertex(330, 140);
+        Batcher::end();
+        Batcher::color(0.3f, 0.8f, 1);
+        Batcher::begin(Batcher::TRIANGLE_STRIP);
+        Batcher::vertex(20, 200); Batcher::vertex(40, 300); Batcher::vertex(110, 190);
+        Batcher::vertex(130, 310); Batcher::vertex(200, 210);
+        Batcher::end();
+        Batcher::begin(Batcher::TRIANGLE_FAN);
+        Batcher::vertex(400, 300); Batcher::vertex(500, 250); Batcher::vertex(520, 330);
+        Batcher::vertex(460, 420); Batcher::vertex(370, 400);
+        Batcher::end();
+        Batcher::setOutlines(false);
+        Batcher::color(1, 1, 1);
+    });
+    EXPECT_GT(litPixels(frames.first), 1500u);
+    EXPECT_LT(litPixels(frames.first), 5000u) << "outlines, not filled polygons";
+    EXPECT_EQ(differingPixels(frames.first, frames.second), 0u)
+        << "pixels where the buffered outlines differ from polygon-mode lines";
+    GLint mode[2];
+    glGetIntegerv(GL_POLYGON_MODE, mode);
+    EXPECT_EQ(mode[0], GL_FILL);
+    EXPECT_FALSE(Batcher::outlines());
+}
+
+// A primitive beyond what 16-bit indices reach goes out in several draws
+// and loses nothing: a 300 x 300 block of one-pixel quads (90000 quads).
+TEST_F(BatcherTest, BufferedPrimitivesPastSixteenBitIndicesDrawWhole) {
+    const auto frames = drawnBothWays([] {
+        glUseProgramObjectARB(0);
+        glDisable(GL_TEXTURE_2D);
+        Batcher::begin(Batcher::QUADS);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x) {
+                Batcher::color(x / 300.0f, y / 300.0f, 0.5f);
+                Batcher::vertex(x + 10.0f, y + 10.0f);
+                Batcher::vertex(x + 11.0f, y + 10.0f);
+                Batcher::vertex(x + 11.0f, y + 11.0f);
+                Batcher::vertex(x + 10.0f, y + 11.0f);
+            }
+        Batcher::end();
+        Batcher::color(1, 1, 1);
+    });
+    EXPECT_EQ(litPixels(frames.first), 90000u);
+    EXPECT_EQ(differingPixels(frames.first, frames.second), 0u);
+}
+
+TEST(Batcher, OutlineLinesCloseEachPolygonWithoutDiagonals) {
+    using V = std::vector<uint32_t>;
+    struct Case {
+        Batcher::Primitive primitive;
+        size_t vertices;
+        V lines;
+    };
+    const Case cases[] = {
+        {Batcher::QUADS, 9, {0, 1, 1, 2, 2, 3, 3, 0, 4, 5, 5, 6, 6, 7, 7, 4}},
+        {Batcher::TRIANGLES, 7, {0, 1, 1, 2, 2, 0, 3, 4, 4, 5, 5, 3}},
+        {Batcher::TRIANGLE_STRIP, 4, {0, 1, 1, 2, 2, 0, 2, 1, 1, 3, 3, 2}},
+        {Batcher::TRIANGLE_FAN, 4, {0, 1, 1, 2, 2, 0, 0, 2, 2, 3, 3, 0}},
+        {Batcher::TRIANGLE_FAN, 2, {}},
+        {Batcher::LINES, 4, {}},
+        {Batcher::POINTS, 3, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Batcher::outlineLines(c.primitive, c.vertices), c.lines) << c.primitive << " of " << c.vertices;
 }
 
 TEST(Batcher, QuadTrianglesKeepWindingAndOpenGLsDiagonal) {

@@ -4,6 +4,7 @@
 
 #include "render/MatrixStack.h"
 #include "GlTestSupport.h"
+#include "render/Batcher.h"
 #include "render/CGraphicsCore.h"
 
 namespace {
@@ -130,6 +131,90 @@ TEST_F(GraphicsCoreTest, WireframeSwitchesPolygonMode) {
     graphicsCore->setWireframe(false);
     glGetIntegerv(GL_POLYGON_MODE, mode);
     EXPECT_EQ(mode[0], GL_FILL);
+}
+
+// Pixel drawing without OpenGL's (the buffered backend: a texture on a
+// window-aligned quad) shows the same pixels where OpenGL's glDrawPixels
+// does, through the matrices and viewport, blending and current colour
+// notwithstanding, and nothing where the raster position is out of view.
+TEST_F(GraphicsCoreTest, PixelsAsATextureMatchOpenGLsPixelDrawing) {
+    // 37 x 23: rows of 111 bytes, not a multiple of any alignment.
+    const int width = 37, height = 23;
+    std::vector<uint8_t> rgb(width * height * 3);
+    for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<uint8_t>((i * 97 + i / 111 * 13) % 251 + 3);
+    struct Case {
+        const char* what;
+        float shiftX, shiftY;
+        int x, y;
+        int viewportX;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"inside", 0, 0, 100, 200, 0, true},
+        {"moved by the modelview matrix", 30, 12, 100, 200, 0, true},
+        {"in a shifted viewport", 0, 0, 100, 200, 50, true},
+        {"out of the view", 0, 0, -5, 200, 0, false},
+    };
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    const int projections = MatrixStack::depth(MatrixStack::PROJECTION);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> frames[2];
+        for (Batcher::Backend backend : {Batcher::IMMEDIATE, Batcher::BUFFERED}) {
+            clearFrame();
+            glViewport(c.viewportX, 0, kGlTestWidth, kGlTestHeight);
+            MatrixStack::mode(MatrixStack::PROJECTION);
+            MatrixStack::identity();
+            MatrixStack::ortho(0, kGlTestWidth, kGlTestHeight, 0, -1, 1);
+            MatrixStack::mode(MatrixStack::MODELVIEW);
+            MatrixStack::identity();
+            MatrixStack::translate(c.shiftX, c.shiftY, 0);
+            glDisable(GL_TEXTURE_2D);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glColor4f(0.2f, 0.2f, 0.2f, 0.1f);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            Batcher::setBackend(backend);
+            graphicsCore->setRasterPosition(c.x, c.y);
+            graphicsCore->drawPixels(width, height, rgb.data());
+            Batcher::setBackend(Batcher::IMMEDIATE);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            glDisable(GL_BLEND);
+
+            // The caller's state is as it was.
+            GLint bound = 0, matrixMode = 0;
+            glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+            glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
+            float colour[4];
+            glGetFloatv(GL_CURRENT_COLOR, colour);
+            EXPECT_EQ(static_cast<GLuint>(bound), texture);
+            EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+            EXPECT_EQ(matrixMode, GL_MODELVIEW);
+            EXPECT_EQ(MatrixStack::depth(MatrixStack::PROJECTION), projections);
+            EXPECT_FLOAT_EQ(colour[3], 0.1f);
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+            auto& frame = frames[backend == Batcher::BUFFERED];
+            frame.resize(kGlTestWidth * kGlTestHeight * 3);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, kGlTestWidth, kGlTestHeight, GL_RGB, GL_UNSIGNED_BYTE, frame.data());
+        }
+        EXPECT_TRUE(frames[0] == frames[1]) << "the two ways draw different pixels";
+        // The bottom row's first pixel at the raster position.
+        const int left = c.viewportX + c.x + static_cast<int>(c.shiftX);
+        const int bottom = kGlTestHeight - (c.y + static_cast<int>(c.shiftY));
+        const size_t at = (static_cast<size_t>(bottom) * kGlTestWidth + left) * 3;
+        if (c.shows) EXPECT_EQ(frames[1][at], rgb[0]);
+        size_t lit = 0;
+        for (uint8_t v : frames[1]) lit += v != 0;
+        EXPECT_EQ(lit > 0, c.shows);
+    }
+    glDeleteTextures(1, &texture);
+    glColor4f(1, 1, 1, 1);
 }
 
 }
