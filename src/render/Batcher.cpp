@@ -75,20 +75,36 @@ size_t unitSize(Batcher::Primitive p) {
     }
 }
 
-// Most vertices one indexed draw can reach with 16-bit indices (a whole
-// number of quads, triangles, lines and points).
-const size_t MAX_DRAW_VERTICES = 65532;
+// Most vertices one draw takes: within what 16-bit indices reach, and what
+// the browser's emulation of client arrays copies at once (2 MiB of
+// vertices).
+const size_t MAX_DRAW_VERTICES = 32768;
+static_assert(MAX_DRAW_VERTICES * sizeof(Vertex) <= (size_t(2) << 20), "one draw's vertices fit the copy");
+
+// WebGL 1 (and the emulation of client-side indices) takes 16-bit indices.
+void drawElements(GLenum mode, const std::vector<uint16_t>& indices, size_t count) {
+    if (count == 0) return;
+    glDrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT, indices.data());
+}
 
 void drawElements(GLenum mode, const std::vector<uint32_t>& indices) {
-    // WebGL 1 (and the emulation of client-side indices) takes 16-bit ones.
     std::vector<uint16_t> shorts;
     shorts.reserve(indices.size());
     for (uint32_t i : indices) {
         if (i > 0xFFFF) break;
         shorts.push_back(static_cast<uint16_t>(i));
     }
-    if (shorts.empty()) return;
-    glDrawElements(mode, static_cast<GLsizei>(shorts.size()), GL_UNSIGNED_SHORT, shorts.data());
+    drawElements(mode, shorts, shorts.size());
+}
+
+// Every run of quads takes the same indices: made once, for the most
+// vertices one draw reaches.
+const std::vector<uint16_t>& quadIndices() {
+    static const std::vector<uint16_t> indices = [] {
+        const std::vector<uint32_t> wide = Batcher::quadTriangles(MAX_DRAW_VERTICES);
+        return std::vector<uint16_t>(wide.begin(), wide.end());
+    }();
+    return indices;
 }
 
 // One draw of count vertices from first on.
@@ -102,7 +118,7 @@ void drawRange(const State& s, size_t first, size_t count) {
     if (s.outlines && isPolygon(s.primitive)) {
         drawElements(GL_LINES, Batcher::outlineLines(s.primitive, count));
     } else if (s.primitive == Batcher::QUADS) {
-        drawElements(GL_TRIANGLES, Batcher::quadTriangles(count));
+        drawElements(GL_TRIANGLES, quadIndices(), count / 4 * 6);
     } else {
         glDrawArrays(glPrimitive(s.primitive), 0, static_cast<GLsizei>(count));
     }

@@ -17,10 +17,11 @@
 ///   and draws them with array calls at end(), quads turned into indexed
 ///   triangles and outlined polygons into lines: the path of a backend
 ///   without immediate mode, quads or polygon modes (OpenGL ES 2, WebGL).
-///   Indices are 16-bit, as WebGL 1 takes them: a primitive of more
-///   vertices goes out in several calls, whole quads, triangles, lines or
-///   points to each (strips, fans and loops always in one: an outlined
-///   strip or fan shows its first 65536 vertices only).
+///   Indices are 16-bit, as WebGL 1 takes them, and a draw takes at most
+///   32768 vertices: a longer primitive goes out in several calls, whole
+///   quads, triangles, lines or points to each (strips, fans and loops
+///   always in one: an outlined strip or fan shows its first 65536
+///   vertices only).
 ///
 /// As in OpenGL, the texture coordinate, normal and colour are current
 /// values: a vertex takes the ones last given, also from before begin(), and

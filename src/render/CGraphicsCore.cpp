@@ -204,7 +204,10 @@ void set2DState(GLState& state) {
     state.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     state.enable(GL_DEPTH_TEST);
     state.depthFunc(GL_ALWAYS);
+#ifndef __EMSCRIPTEN__
+    // WebGL has no such hint (asking is an error there).
     state.hint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+#endif
     state.disable(GL_LIGHTING);
     state.enable(GL_BLEND);
     state.enable(GL_TEXTURE_2D);
