@@ -84,6 +84,22 @@ bool CMD2Loader::fail(const std::string& why) {
     return false;
 }
 
+std::string CMD2Loader::skinProgress(const std::string& skinName) {
+    if (skinName.empty()) return std::string();
+    // The material keeps at most 254 bytes of the name: the second line shows what it kept.
+    const std::string kept(skinName.c_str(), std::min(std::strlen(skinName.c_str()), size_t(254)));
+    return "STRCPY elott\n" + formatString("Material Name1: %s\n", skinName.c_str()) +
+           formatString("Material Name2: %s\n", kept.c_str()) + "STRCPY utan\n";
+}
+
+const std::string& CMD2Loader::progress() const {
+    if (!progressMade) {
+        progressText = skinProgress(skin);
+        progressMade = true;
+    }
+    return progressText;
+}
+
 bool CMD2Loader::readFile(const std::string& fileName, std::vector<uint8_t>& data, std::string& error) {
     FileProblem problem = FileProblem::None;
     if (readFileBytes(fileName, data, kMaxFileBytes, &problem)) return true;
@@ -104,7 +120,9 @@ bool CMD2Loader::importMD2(tMD2Model& model, const uint8_t* data, size_t size, c
     model = tMD2Model();
     name = fileName;
     errorText.clear();
+    skin.clear();
     progressText.clear();
+    progressMade = true;
     head = Header();
     texCoords.clear();
     triangles.clear();
@@ -123,17 +141,15 @@ bool CMD2Loader::importMD2(tMD2Model& model, const uint8_t* data, size_t size, c
     convert(model);
     if (!skinName.empty()) {
         tMaterialInfo material;
-        progressText += "STRCPY elott\n";
         const size_t len = std::min(skinName.size(), size_t(254));
         std::memcpy(material.fileName, skinName.data(), len);
         material.fileName[len] = '\0';
         material.textureId = 0;
         material.reserved[0] = 1;
-        progressText += formatString("Material Name1: %s\n", skinName.c_str());
-        progressText += formatString("Material Name2: %s\n", material.fileName);
-        progressText += "STRCPY utan\n";
         model.materials.push_back(material);
         model.materialCount = 1;
+        skin = skinName;
+        progressMade = false;
     }
     texCoords.clear();
     triangles.clear();

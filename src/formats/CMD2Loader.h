@@ -75,8 +75,13 @@ public:
 
     // Why the last import was refused; empty after a successful one.
     const std::string& error() const { return errorText; }
-    // The loader's progress lines of the last import, for the console.
-    const std::string& progress() const { return progressText; }
+    // The loader's progress lines of the last import, for the console;
+    // formatted when asked for (skinProgress of its skin after a successful
+    // import with one, else empty).
+    const std::string& progress() const;
+    // The progress lines an import with skin `skinName` writes (none without
+    // a skin).
+    static std::string skinProgress(const std::string& skinName);
     // The header of the last file read (all zero before the first).
     const Header& header() const { return head; }
 
@@ -92,7 +97,9 @@ private:
     std::vector<int16_t> triangles;   // 3 vertex, then 3 texture-coordinate indices each
     std::string name;
     std::string errorText;
-    std::string progressText;
+    std::string skin;                      // the last successful import's skin
+    mutable std::string progressText;
+    mutable bool progressMade = true;
 };
 
 #endif
