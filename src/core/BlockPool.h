@@ -28,6 +28,7 @@ public:
         return nullptr;
     }
     // Calls f(item) for every item, in append order.
+    //@{
     template <typename F>
     void forEach(F&& f) {
         for (std::vector<T>& block : blocks)
@@ -38,7 +39,10 @@ public:
         for (const std::vector<T>& block : blocks)
             for (const T& item : block) f(item);
     }
+    //@}
+    // The number of items, all blocks together.
     size_t size() const { return total; }
+    // No items yet.
     bool empty() const { return total == 0; }
 
 private:

@@ -60,13 +60,7 @@ public:
         velocity.x += gravity.x * dt;
         velocity.y += gravity.y * dt;
         velocity.z += gravity.z * dt;
-        velocity.x += wind.x * dt;
-        velocity.y += wind.y * dt;
-        velocity.z += wind.z * dt;
-        position.x += velocity.x * dt;
-        position.y += velocity.y * dt;
-        position.z += velocity.z * dt;
-        life -= dt * 10.0f;
+        drift(wind, dt);
     }
     // update without gravity: wind alone changes the velocity (the rain,
     // whose gravity is always zero).
