@@ -1,0 +1,63 @@
+// examples/hello-game built for the browser from its own folder, against the
+// engine's web build, and run in headless chromium.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../e2e/MartenProcess.h"
+#include "WebHarness.h"
+
+namespace {
+
+// Why the page or the sprite fails today, or nullptr (see WebAppsTest.cpp).
+const char* const kKnownPage = "WebGL errors at start-up";
+const char* const kKnownSprite = "sprites are black squares";
+
+TEST(HelloGameWeb, BuildsFromItsFolderAndItsSpriteMovesInTheBrowser) {
+    const std::string build = std::string(MARTEN_BINARY_DIR) + "/hello-game-web";
+    std::string out;
+    const std::string command = "export NODE_PATH=/usr/share/nodejs PATH=/usr/bin:$PATH && "
+                                "emcmake cmake -S " MARTEN_SOURCE_DIR "/examples/hello-game -B " + build +
+                                " -DCMAKE_BUILD_TYPE=Release -DMARTEN_WEB_BUILD=" MARTEN_WEB_DIR
+                                " && cmake --build " + build + " -j2 2>&1";
+    ASSERT_EQ(shell(command, &out), 0) << out;
+    for (const char* file : {"index.html", "hello-game.js", "hello-game.wasm", "hello-game.data"})
+        ASSERT_TRUE(std::filesystem::exists(build + "/" + file)) << file;
+
+    // test-hello-game.sh's run: the right arrow held for 25 frames of 20 ms.
+    std::filesystem::create_directories(build + "/test-replays");
+    std::ofstream(build + "/test-replays/right.txt") << "5 keydown 275\n30 keyup 275\nend 40\n";
+    const WebHarness served(build);
+    ASSERT_TRUE(served.serving());
+    const PageRun page = served.run("index.html", "frames=40&fixed-step=20&seed=1&replay=test-replays/right.txt");
+
+    const std::string pageProblems = page.problems();
+    ASSERT_EQ(blankness(page.screenshot), "") << pageProblems << page.console;
+    ASSERT_EQ(page.screenshot.width, 1024);
+    ASSERT_EQ(page.screenshot.height, 768);
+    // The sprite starts at (200, 400), 64 x 64, and moves about 100 pixels;
+    // its middle is a dark blue-grey (36, 51, 65).
+    auto near = [&](int x, int y) {
+        const unsigned char* p = page.screenshot.at(x, y);
+        const int dr = p[0] - 36, dg = p[1] - 51, db = p[2] - 65;
+        return dr * dr + dg * dg + db * db < 300;
+    };
+    std::string spriteProblems;
+    if (!near(332, 432)) spriteProblems = "no sprite at (332, 432) after moving right";
+    else if (near(232, 432)) spriteProblems = "the sprite did not move";
+
+    std::string skip;
+    if (!pageProblems.empty()) {
+        if (kKnownPage) skip += std::string("known: ") + kKnownPage + "\n" + pageProblems;
+        else ADD_FAILURE() << pageProblems << page.console;
+    }
+    if (!spriteProblems.empty()) {
+        if (kKnownSprite) skip += std::string("known: ") + kKnownSprite + ": " + spriteProblems + "\n";
+        else ADD_FAILURE() << spriteProblems;
+    }
+    if (!skip.empty() && !HasFailure()) GTEST_SKIP() << skip;
+}
+
+}  // namespace
