@@ -11,9 +11,8 @@
 
 namespace {
 
-// Why the page or the sprite fails today, or nullptr (see WebAppsTest.cpp).
-const char* const kKnownPage = "WebGL errors at start-up";
-const char* const kKnownSprite = "sprites are black squares";
+// Why the page fails today, or nullptr (see WebAppsTest.cpp).
+const char* const kKnownPage = kStartupWebGlErrors;
 
 TEST(HelloGameWeb, BuildsFromItsFolderAndItsSpriteMovesInTheBrowser) {
     const std::string build = std::string(MARTEN_BINARY_DIR) + "/hello-game-web";
@@ -44,20 +43,12 @@ TEST(HelloGameWeb, BuildsFromItsFolderAndItsSpriteMovesInTheBrowser) {
         const int dr = p[0] - 36, dg = p[1] - 51, db = p[2] - 65;
         return dr * dr + dg * dg + db * db < 300;
     };
-    std::string spriteProblems;
-    if (!near(332, 432)) spriteProblems = "no sprite at (332, 432) after moving right";
-    else if (near(232, 432)) spriteProblems = "the sprite did not move";
+    EXPECT_TRUE(near(332, 432)) << "no sprite at (332, 432) after moving right";
+    EXPECT_FALSE(near(232, 432)) << "the sprite did not move";
 
-    std::string skip;
-    if (!pageProblems.empty()) {
-        if (kKnownPage) skip += std::string("known: ") + kKnownPage + "\n" + pageProblems;
-        else ADD_FAILURE() << pageProblems << page.console;
-    }
-    if (!spriteProblems.empty()) {
-        if (kKnownSprite) skip += std::string("known: ") + kKnownSprite + ": " + spriteProblems + "\n";
-        else ADD_FAILURE() << spriteProblems;
-    }
-    if (!skip.empty() && !HasFailure()) GTEST_SKIP() << skip;
+    if (pageProblems.empty()) return;
+    if (!kKnownPage) ADD_FAILURE() << pageProblems << page.console;
+    else if (!HasFailure()) GTEST_SKIP() << "known: " << kKnownPage << "\n" << pageProblems;
 }
 
 }  // namespace

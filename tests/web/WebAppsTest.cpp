@@ -40,14 +40,14 @@ std::ostream& operator<<(std::ostream& out, const AppCase& c) { return out << c.
 // The mouse rests where each desktop test puts it: the browser has no pointer
 // of its own in a headless run, and the applications draw theirs.
 const AppCase kApps[] = {
-    {"particle2d", "0 mouse 900 700\n", 40, "glHint and the FBO's texImage2D log WebGL errors at start-up", nullptr},
-    {"simple-parallax", "0 mouse 512 384\n", 40, "WebGL errors at start-up", "the sprite objects are black squares"},
-    {"parallax", "0 mouse 512 384\n", 40, "WebGL errors at start-up", "the sprite objects are black squares"},
-    {"cogclash", "0 mouse 512 384\n", 40, "WebGL errors at start-up", "the sprite objects are black squares"},
-    {"territory", "0 mouse 512 384\n", 40, "WebGL errors at start-up",
+    {"particle2d", "0 mouse 900 700\n", 40, kStartupWebGlErrors, nullptr},
+    {"simple-parallax", "0 mouse 512 384\n", 40, kStartupWebGlErrors, "the sprite objects are black squares"},
+    {"parallax", "0 mouse 512 384\n", 40, kStartupWebGlErrors, "the sprite objects are black squares"},
+    {"cogclash", "0 mouse 512 384\n", 40, kStartupWebGlErrors, "the sprite objects are black squares"},
+    {"territory", "0 mouse 512 384\n", 40, kStartupWebGlErrors,
      "black: window-pixel drawing (glDrawPixels) does nothing in WebGL yet"},
     // The first check box clicked: its ticked picture shows.
-    {"gui", "0 mouse 166 495\n5 buttondown 1 166 495\n6 buttonup 1 166 495\n", 40, "WebGL errors at start-up",
+    {"gui", "0 mouse 166 495\n5 buttondown 1 166 495\n6 buttonup 1 166 495\n", 40, kStartupWebGlErrors,
      nullptr},
     {"engine-test", "0 mouse 400 300\n", 40, "the lighting shaders do not compile in GLSL ES: the page crashes",
      "no picture: the page crashes"},

@@ -63,4 +63,8 @@ private:
     int port = 0;
 };
 
+// A fault of the browser build, known and being fixed, that a test reports
+// as a skip until it is gone: every page logs these WebGL errors today.
+inline constexpr const char* kStartupWebGlErrors = "glHint and the FBO's texImage2D log WebGL errors at start-up";
+
 #endif
