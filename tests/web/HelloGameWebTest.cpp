@@ -4,15 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "../e2e/MartenProcess.h"
 #include "WebHarness.h"
 
 namespace {
-
-// Why the page fails today, or nullptr (see WebAppsTest.cpp).
-const char* const kKnownPage = kStartupWebGlErrors;
 
 TEST(HelloGameWeb, BuildsFromItsFolderAndItsSpriteMovesInTheBrowser) {
     const std::string build = std::string(MARTEN_BINARY_DIR) + "/hello-game-web";
@@ -32,8 +31,7 @@ TEST(HelloGameWeb, BuildsFromItsFolderAndItsSpriteMovesInTheBrowser) {
     ASSERT_TRUE(served.serving());
     const PageRun page = served.run("index.html", "frames=40&fixed-step=20&seed=1&replay=test-replays/right.txt");
 
-    const std::string pageProblems = page.problems();
-    ASSERT_EQ(blankness(page.screenshot), "") << pageProblems << page.console;
+    ASSERT_EQ(blankness(page.screenshot), "") << page.console;
     ASSERT_EQ(page.screenshot.width, 1024);
     ASSERT_EQ(page.screenshot.height, 768);
     // The sprite starts at (200, 400), 64 x 64, and moves about 100 pixels;
@@ -46,9 +44,12 @@ TEST(HelloGameWeb, BuildsFromItsFolderAndItsSpriteMovesInTheBrowser) {
     EXPECT_TRUE(near(332, 432)) << "no sprite at (332, 432) after moving right";
     EXPECT_FALSE(near(232, 432)) << "the sprite did not move";
 
-    if (pageProblems.empty()) return;
-    if (!kKnownPage) ADD_FAILURE() << pageProblems << page.console;
-    else if (!HasFailure()) GTEST_SKIP() << "known: " << kKnownPage << "\n" << pageProblems;
+    // The start-up WebGL errors every page has today report as a skip.
+    std::vector<std::string> unexpected, gone;
+    const std::string skip = sortProblems(page.problems(), kStartupWebGlErrors, unexpected, gone);
+    for (const std::string& problem : unexpected) ADD_FAILURE() << problem;
+    for (const std::string& why : gone) std::cout << "no longer seen, clear it: " << why << "\n";
+    if (!skip.empty() && !HasFailure()) GTEST_SKIP() << skip;
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "../e2e/MartenProcess.h"
 #include "WebHarness.h"
@@ -29,30 +31,32 @@ constexpr double kMaxMeanAbsolute = 0.5;
 
 struct AppCase {
     const char* app;
-    const char* input;         // the replayed input before its end
+    const char* input;  // the replayed input before its end
     int frames;
-    const char* knownPage;     // why the page fails today, or nullptr
-    const char* knownPicture;  // why the picture differs today, or nullptr
+    std::vector<KnownFault> known;  // beside the start-up WebGL errors every page has today
 };
 
 std::ostream& operator<<(std::ostream& out, const AppCase& c) { return out << c.app; }
 
 // The mouse rests where each desktop test puts it: the browser has no pointer
 // of its own in a headless run, and the applications draw theirs.
+const KnownFault kBlackSprites = {"the pictures differ", "the sprite objects are black squares"};
+const std::vector<KnownFault> kLightingCrash = {
+    {"chromium gave no page", "the lighting shaders do not compile in GLSL ES: the page crashes"},
+    {"the page did not end", "the page crashes"},
+    {"no picture", "no picture: the page crashes"}};
 const AppCase kApps[] = {
-    {"particle2d", "0 mouse 900 700\n", 40, kStartupWebGlErrors, nullptr},
-    {"simple-parallax", "0 mouse 512 384\n", 40, kStartupWebGlErrors, "the sprite objects are black squares"},
-    {"parallax", "0 mouse 512 384\n", 40, kStartupWebGlErrors, "the sprite objects are black squares"},
-    {"cogclash", "0 mouse 512 384\n", 40, kStartupWebGlErrors, "the sprite objects are black squares"},
-    {"territory", "0 mouse 512 384\n", 40, kStartupWebGlErrors,
-     "black: window-pixel drawing (glDrawPixels) does nothing in WebGL yet"},
+    {"particle2d", "0 mouse 900 700\n", 40, {}},
+    {"simple-parallax", "0 mouse 512 384\n", 40, {kBlackSprites}},
+    {"parallax", "0 mouse 512 384\n", 40,
+     {kBlackSprites, {"getParameter: invalid parameter name", "a glGet of a name WebGL lacks (GL_POLYGON_MODE?)"}}},
+    {"cogclash", "0 mouse 512 384\n", 40, {kBlackSprites}},
+    {"territory", "0 mouse 512 384\n", 40,
+     {{"the picture is one colour", "black: window-pixel drawing (glDrawPixels) does nothing in WebGL yet"}}},
     // The first check box clicked: its ticked picture shows.
-    {"gui", "0 mouse 166 495\n5 buttondown 1 166 495\n6 buttonup 1 166 495\n", 40, kStartupWebGlErrors,
-     nullptr},
-    {"engine-test", "0 mouse 400 300\n", 40, "the lighting shaders do not compile in GLSL ES: the page crashes",
-     "no picture: the page crashes"},
-    {"shadows", "0 mouse 400 300\n", 40, "the lighting shaders do not compile in GLSL ES: the page crashes",
-     "no picture: the page crashes"},
+    {"gui", "0 mouse 166 495\n5 buttondown 1 166 495\n6 buttonup 1 166 495\n", 40, {}},
+    {"engine-test", "0 mouse 400 300\n", 40, kLightingCrash},
+    {"shadows", "0 mouse 400 300\n", 40, kLightingCrash},
 };
 
 const WebHarness& harness() {
@@ -86,47 +90,42 @@ TEST_P(WebApps, LastFrameMatchesTheDesktop) {
     const Picture expected = Picture::fromFile(shot);
     ASSERT_EQ(blankness(expected), "") << "the desktop run's own picture";
 
-    const std::string pageProblems = page.problems();
-    std::string pictureProblems = blankness(page.screenshot);
+    std::vector<std::string> problems = page.problems();
+    std::string pictureProblem = blankness(page.screenshot);
     PictureDifference d;
     if (!page.screenshot.empty()) d = compare(page.screenshot, expected, kChannelThreshold);
-    if (pictureProblems.empty()) {
+    if (pictureProblem.empty()) {
         if (page.screenshot.width != expected.width || page.screenshot.height != expected.height)
-            pictureProblems = "the browser's picture is " + std::to_string(page.screenshot.width) + " x " +
-                              std::to_string(page.screenshot.height) + ", the desktop's " +
-                              std::to_string(expected.width) + " x " + std::to_string(expected.height);
+            pictureProblem = "the browser's picture is " + std::to_string(page.screenshot.width) + " x " +
+                             std::to_string(page.screenshot.height) + ", the desktop's " +
+                             std::to_string(expected.width) + " x " + std::to_string(expected.height);
         else if (d.differingShare > kMaxDifferingShare || d.meanAbsolute > kMaxMeanAbsolute)
-            pictureProblems = "the pictures differ: " + std::to_string(d.differingShare * 100) +
-                              "% of the pixels by more than " + std::to_string(kChannelThreshold) +
-                              " in a channel, mean absolute difference " + std::to_string(d.meanAbsolute);
+            pictureProblem = "the pictures differ: " + std::to_string(d.differingShare * 100) +
+                             "% of the pixels by more than " + std::to_string(kChannelThreshold) +
+                             " in a channel, mean absolute difference " + std::to_string(d.meanAbsolute);
     }
     // Both pictures beside the build, to look at when they differ.
-    if (!pictureProblems.empty() || std::getenv("MARTEN_WEB_KEEP_SHOTS")) {
+    if (!pictureProblem.empty() || std::getenv("MARTEN_WEB_KEEP_SHOTS")) {
         const std::string kept = std::string(MARTEN_BINARY_DIR) + "/web-shots/" + c.app;
         std::filesystem::create_directories(std::string(MARTEN_BINARY_DIR) + "/web-shots");
         std::ofstream(kept + "-browser.png", std::ios::binary) << page.screenshotPng;
         std::filesystem::copy_file(shot, kept + "-desktop.png", std::filesystem::copy_options::overwrite_existing);
-        if (!pictureProblems.empty()) pictureProblems += " (" + kept + "-browser.png and -desktop.png)";
+        if (!pictureProblem.empty()) pictureProblem += " (" + kept + "-browser.png and -desktop.png)";
     }
+    if (!pictureProblem.empty()) problems.push_back(pictureProblem);
     std::cout << c.app << ": " << d.differingShare * 100 << "% of the pixels differ, mean absolute difference "
               << d.meanAbsolute << "\n";
 
     // A known fault being fixed elsewhere reports as a skip with what this
     // run found; anything else fails. A known fault that no longer shows
-    // says so, so that its row can be switched back on.
-    std::string skip;
-    if (!pageProblems.empty()) {
-        if (c.knownPage) skip += std::string("known: ") + c.knownPage + "\n" + pageProblems;
-        else ADD_FAILURE() << "the page in the browser:\n" << pageProblems << "console:\n" << page.console;
-    } else if (c.knownPage) {
-        std::cout << c.app << ": the page is clean now: clear its known fault\n";
-    }
-    if (!pictureProblems.empty()) {
-        if (c.knownPicture) skip += std::string("known: ") + c.knownPicture + "\n" + pictureProblems + "\n";
-        else ADD_FAILURE() << "the picture in the browser: " << pictureProblems;
-    } else if (c.knownPicture) {
-        std::cout << c.app << ": the picture matches now: clear its known fault\n";
-    }
+    // says so, so that it can be cleared from the table.
+    std::vector<KnownFault> known = kStartupWebGlErrors;
+    known.insert(known.end(), c.known.begin(), c.known.end());
+    std::vector<std::string> unexpected, gone;
+    const std::string skip = sortProblems(problems, known, unexpected, gone);
+    for (const std::string& problem : unexpected) ADD_FAILURE() << problem;
+    if (!unexpected.empty()) std::cout << "console in the browser:\n" << page.console;
+    for (const std::string& why : gone) std::cout << c.app << ": no longer seen, clear it: " << why << "\n";
     if (!skip.empty() && !HasFailure()) GTEST_SKIP() << skip;
 }
 
@@ -145,7 +144,7 @@ TEST(WebHarness, AMissingApplicationFailsThePage) {
     const PageRun page = harness().run("index.html", "app=no-such-app&frames=5&fixed-step=20&seed=1", 30000);
     EXPECT_TRUE(page.ended);
     EXPECT_NE(page.exitStatus, 0) << page.status;
-    EXPECT_NE(page.problems(), "");
+    EXPECT_FALSE(page.problems().empty());
     EXPECT_NE(blankness(page.screenshot), "");
 }
 

@@ -150,12 +150,31 @@ std::string blankness(const Picture& picture) {
            ") but for " + std::to_string(away) + " pixels";
 }
 
-std::string PageRun::problems() const {
-    std::string out;
-    if (!ended) out += "the page did not end its run (no status)\n";
-    else if (exitStatus != 0) out += "the program ended with: " + status + "\n";
-    for (const std::string& f : faults) out += f + "\n";
+std::vector<std::string> PageRun::problems() const {
+    std::vector<std::string> out;
+    if (!ended) out.push_back("the page did not end its run (no status)");
+    else if (exitStatus != 0) out.push_back("the program ended with: " + status);
+    out.insert(out.end(), faults.begin(), faults.end());
     return out;
+}
+
+std::string sortProblems(const std::vector<std::string>& problems, const std::vector<KnownFault>& known,
+                         std::vector<std::string>& unexpected, std::vector<std::string>& gone) {
+    std::string skip;
+    std::vector<bool> seen(known.size(), false);
+    for (const std::string& problem : problems) {
+        bool matched = false;
+        for (size_t i = 0; i < known.size(); ++i)
+            if (problem.find(known[i].match) != std::string::npos) {
+                if (!seen[i]) skip += std::string("known: ") + known[i].why + "\n";
+                seen[i] = matched = true;
+            }
+        if (matched) skip += "  " + problem + "\n";
+        else unexpected.push_back(problem);
+    }
+    for (size_t i = 0; i < known.size(); ++i)
+        if (!seen[i]) gone.push_back(known[i].why);
+    return skip;
 }
 
 WebHarness::WebHarness(const std::string& root) : folder(root) {

@@ -38,8 +38,29 @@ struct PageRun {
     Picture screenshot;             // the last frame, when the page held one
     std::string screenshotPng;      // the same, as the page's PNG bytes
 
-    // Every fault and a missing end or a failed exit, one per line; "" when clean.
-    std::string problems() const;
+    // Every fault, and a missing end or a failed exit; none when clean.
+    std::vector<std::string> problems() const;
+};
+
+// A fault of the browser build that is known and being fixed: a problem
+// containing `match` is reported as a skip, with `why`, until it is gone.
+struct KnownFault {
+    const char* match;
+    const char* why;
+};
+
+// Sorts a run's problems: those a known fault matches go to the returned
+// skip text ("" when none), the others to `unexpected`; the known faults
+// that matched nothing (fixed now: clear them) to `gone`.
+std::string sortProblems(const std::vector<std::string>& problems, const std::vector<KnownFault>& known,
+                         std::vector<std::string>& unexpected, std::vector<std::string>& gone);
+
+// Every page logs these WebGL errors today: glHint with a desktop-only target
+// and the shadow map's depth texture (CGraphicsCore's start-up).
+inline const std::vector<KnownFault> kStartupWebGlErrors = {
+    {"WebGL: INVALID_ENUM: hint: invalid target", "glHint(GL_PERSPECTIVE_CORRECTION_HINT) at start-up"},
+    {"WebGL: INVALID_OPERATION: texImage2D: format can not be set",
+     "the shadow map's depth texture at start-up (WEBGL_depth_texture)"},
 };
 
 // Serves a folder over HTTP on a free port of its own (Python's http.server,
@@ -62,9 +83,5 @@ private:
     int server = -1;
     int port = 0;
 };
-
-// A fault of the browser build, known and being fixed, that a test reports
-// as a skip until it is gone: every page logs these WebGL errors today.
-inline constexpr const char* kStartupWebGlErrors = "glHint and the FBO's texImage2D log WebGL errors at start-up";
 
 #endif
