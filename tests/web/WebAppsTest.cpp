@@ -40,19 +40,17 @@ std::ostream& operator<<(std::ostream& out, const AppCase& c) { return out << c.
 
 // The mouse rests where each desktop test puts it: the browser has no pointer
 // of its own in a headless run, and the applications draw theirs.
-const KnownFault kBlackSprites = {"the pictures differ", "the sprite objects are black squares"};
 const std::vector<KnownFault> kLightingCrash = {
     {"chromium gave no page", "the lighting shaders do not compile in GLSL ES: the page crashes"},
     {"the page did not end", "the page crashes"},
     {"no picture", "no picture: the page crashes"}};
 const AppCase kApps[] = {
     {"particle2d", "0 mouse 900 700\n", 40, {}},
-    {"simple-parallax", "0 mouse 512 384\n", 40, {kBlackSprites}},
+    {"simple-parallax", "0 mouse 512 384\n", 40, {}},
     {"parallax", "0 mouse 512 384\n", 40,
-     {kBlackSprites, {"getParameter: invalid parameter name", "a glGet of a name WebGL lacks (GL_POLYGON_MODE?)"}}},
-    {"cogclash", "0 mouse 512 384\n", 40, {kBlackSprites}},
-    {"territory", "0 mouse 512 384\n", 40,
-     {{"the picture is one colour", "black: window-pixel drawing (glDrawPixels) does nothing in WebGL yet"}}},
+     {{"getParameter: invalid parameter name", "a glGet of a name WebGL lacks (GL_POLYGON_MODE?)"}}},
+    {"cogclash", "0 mouse 512 384\n", 40, {}},
+    {"territory", "0 mouse 512 384\n", 40, {}},
     // The first check box clicked: its ticked picture shows.
     {"gui", "0 mouse 166 495\n5 buttondown 1 166 495\n6 buttonup 1 166 495\n", 40, {}},
     {"engine-test", "0 mouse 400 300\n", 40, kLightingCrash},

@@ -58,7 +58,6 @@ std::string sortProblems(const std::vector<std::string>& problems, const std::ve
 // Every page logs these WebGL errors today: glHint with a desktop-only target
 // and the shadow map's depth texture (CGraphicsCore's start-up).
 inline const std::vector<KnownFault> kStartupWebGlErrors = {
-    {"WebGL: INVALID_ENUM: hint: invalid target", "glHint(GL_PERSPECTIVE_CORRECTION_HINT) at start-up"},
     {"WebGL: INVALID_OPERATION: texImage2D: format can not be set",
      "the shadow map's depth texture at start-up (WEBGL_depth_texture)"},
 };
