@@ -63,6 +63,8 @@ public:
             graphicsCore->clearBuffers(true, false);
             graphicsCore->resetModelview();
             engine->update();
+            // One run of texture draws, as the 2D object manager draws its sprites.
+            CTexture::Run run;
             for (int i = 0; i < count; ++i) {
                 const scene_layout::Place p = scene_layout::spritePlace(i);
                 const int t = i % textures;

@@ -501,6 +501,8 @@ PassState GLState::current() {
 
 GLuint GLState::boundTexture2D() { return static_cast<GLuint>(known(keyOf(TEXTURE_2D, 0)).a); }
 
+GLhandleARB GLState::program() { return static_cast<GLhandleARB>(known({PROGRAM, 0, 0}).a); }
+
 void GLState::viewport(GLint out[4]) { glGetIntegerv(GL_VIEWPORT, out); }
 
 unsigned long GLState::issuedCalls() { return record().issued; }
