@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "render/LightState.h"
 #include "render/MatrixStack.h"
+#include "render/ProgramUniforms.h"
 
 namespace {
 
@@ -217,7 +219,13 @@ void issue(const Key& key, Value v) {
     case CLIENT_ACTIVE_TEXTURE: glClientActiveTextureARB(static_cast<GLenum>(v.a)); break;
     case TEXTURE_2D: glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(v.a)); break;
     case TEXTURE_ENV_MODE: glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, v.a); break;
-    case PROGRAM: glUseProgramObjectARB(static_cast<GLhandleARB>(v.a)); break;
+    case PROGRAM:
+        glUseProgramObjectARB(static_cast<GLhandleARB>(v.a));
+#ifdef __EMSCRIPTEN__
+        // OpenGL ES programs read light 0 and the shadow matrix from uniforms.
+        ProgramUniforms::upload(static_cast<unsigned int>(v.a));
+#endif
+        break;
     case PIXEL_STORE: glPixelStorei(key.name, v.a); break;
     case COLOR_MASK: glColorMask((v.a & 1) != 0, (v.a & 2) != 0, (v.a & 4) != 0, (v.a & 8) != 0); break;
     case CULL_FACE_MODE: glCullFace(static_cast<GLenum>(v.a)); break;
@@ -508,6 +516,7 @@ unsigned long GLState::issuedCalls() { return record().issued; }
 void GLState::reset() {
     record().entries.clear();
     record().defaultsHold = true;
+    LightState::reset();
 }
 
 void GLState::resynchronise() { forget(); }

@@ -147,6 +147,12 @@ const matrix4x4f& MatrixStack::current() { return top(); }
 
 const matrix4x4f& MatrixStack::current(Mode m) { return stacks().of(m).back(); }
 
+const matrix4x4f& MatrixStack::textureMatrix(int unit) {
+    static const matrix4x4f identity;
+    if (unit < 0 || unit >= TEXTURE_UNITS) return identity;
+    return stacks().texture[unit].back();
+}
+
 int MatrixStack::depth(Mode m) { return static_cast<int>(stacks().of(m).size()) - 1; }
 
 void MatrixStack::reset() { stacks() = Stacks(); }
