@@ -6,7 +6,7 @@
 
 #include "render/LightState.h"
 #include "render/MatrixStack.h"
-#include "render/ProgramUniforms.h"
+#include "render/ProgramBinding.h"
 
 namespace {
 
@@ -194,6 +194,9 @@ void issue(const Key& key, Value v) {
     case CAPABILITY:
         if (v.a) glEnable(key.name);
         else glDisable(key.name);
+#ifdef __EMSCRIPTEN__
+        ProgramBinding::capability(key.name, key.index, v.a != 0);
+#endif
         break;
     case BLEND_FUNC: glBlendFunc(static_cast<GLenum>(v.a), static_cast<GLenum>(v.b)); break;
     case DEPTH_MASK: glDepthMask(v.a ? GL_TRUE : GL_FALSE); break;
@@ -220,10 +223,11 @@ void issue(const Key& key, Value v) {
     case TEXTURE_2D: glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(v.a)); break;
     case TEXTURE_ENV_MODE: glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, v.a); break;
     case PROGRAM:
-        glUseProgramObjectARB(static_cast<GLhandleARB>(v.a));
 #ifdef __EMSCRIPTEN__
-        // OpenGL ES programs read light 0 and the shadow matrix from uniforms.
-        ProgramUniforms::upload(static_cast<unsigned int>(v.a));
+        // WebGL has no fixed-function lighting: a program stands in for it.
+        ProgramBinding::useProgram(static_cast<GLuint>(v.a));
+#else
+        glUseProgramObjectARB(static_cast<GLhandleARB>(v.a));
 #endif
         break;
     case PIXEL_STORE: glPixelStorei(key.name, v.a); break;
@@ -517,6 +521,9 @@ void GLState::reset() {
     record().entries.clear();
     record().defaultsHold = true;
     LightState::reset();
+#ifdef __EMSCRIPTEN__
+    ProgramBinding::reset();
+#endif
 }
 
 void GLState::resynchronise() { forget(); }
@@ -559,6 +566,21 @@ GLState::ForeignCode::~ForeignCode() {
     --record().foreign;
     forget();
     if (ending != ATTRIBUTES_POPPED) return;
+#ifdef __EMSCRIPTEN__
+    // WebGL has no attribute stack (glPopAttrib does nothing there): the
+    // settings it would put back are issued again, the active unit last.
+    const Saved* unit = nullptr;
+    for (const Saved& s : saved) {
+        if (!s.known || !poppedWithAttributes(s.key.kind)) continue;
+        if (s.key.kind == ACTIVE_TEXTURE) {
+            unit = &s;
+            continue;
+        }
+        select(s.key);
+        issue(s.key, s.value);
+    }
+    if (unit) issue(unit->key, unit->value);
+#endif
     for (Entry& entry : record().entries) {
         if (!poppedWithAttributes(entry.key.kind)) continue;
         for (const Saved& s : saved) {

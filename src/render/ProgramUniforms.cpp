@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "platform/GL.h"
-#include "render/GLState.h"
+#include "render/ProgramBinding.h"
 #include "render/MatrixStack.h"
 
 namespace {
@@ -72,8 +72,7 @@ void ProgramUniforms::upload(unsigned int program) {
 
 void ProgramUniforms::lightChanged() {
 #ifdef __EMSCRIPTEN__
-    const PassState now = GLState::current();
-    if (now.program && *now.program) upload(*now.program);
+    if (ProgramBinding::bound()) upload(ProgramBinding::bound());
 #endif
 }
 
