@@ -192,10 +192,16 @@ void issue(const Key& key, Value v) {
     ++record().issued;
     switch (key.kind) {
     case CAPABILITY:
+#ifdef __EMSCRIPTEN__
+        // WebGL's points are always sprites: there is no switch to call.
+        if (key.name != GL_POINT_SPRITE_ARB) {
+            if (v.a) glEnable(key.name);
+            else glDisable(key.name);
+        }
+        ProgramBinding::capability(key.name, key.index, v.a != 0);
+#else
         if (v.a) glEnable(key.name);
         else glDisable(key.name);
-#ifdef __EMSCRIPTEN__
-        ProgramBinding::capability(key.name, key.index, v.a != 0);
 #endif
         break;
     case BLEND_FUNC: glBlendFunc(static_cast<GLenum>(v.a), static_cast<GLenum>(v.b)); break;
