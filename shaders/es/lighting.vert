@@ -7,23 +7,23 @@ uniform vec4 light0Diffuse;
 uniform vec4 lightModelAmbient;
 uniform vec3 light0Attenuation;   // constant, linear, quadratic
 
-// gl_NormalMatrix up to a positive scale: the cofactors of the modelview's
-// upper 3x3 (its inverse transpose times |det|); every user normalises.
+// gl_NormalMatrix: the inverse transpose of the modelview's upper 3x3, from
+// its cofactors. The fixed pipeline does not normalise the normals it
+// transforms (the engine never enables GL_NORMALIZE), so neither does this.
 vec3 eyeNormal(vec3 n)
 {
     vec3 c0 = gl_ModelViewMatrix[0].xyz;
     vec3 c1 = gl_ModelViewMatrix[1].xyz;
     vec3 c2 = gl_ModelViewMatrix[2].xyz;
     vec3 x = cross(c1, c2);
-    return mat3(x, cross(c2, c0), cross(c0, c1)) * n * sign(dot(c0, x));
+    return mat3(x, cross(c2, c0), cross(c0, c1)) * n / dot(c0, x);
 }
 
 void main()
 {
     vec4 eye = gl_ModelViewMatrix * gl_Vertex;
-    // A drawing without normals has OpenGL's current normal, facing the eye.
-    vec3 n = eyeNormal(gl_Normal);
-    n = dot(n, n) > 0.0 ? normalize(n) : vec3(0.0, 0.0, 1.0);
+    // A drawing without normals has OpenGL's first current normal, z.
+    vec3 n = eyeNormal(dot(gl_Normal, gl_Normal) > 0.0 ? gl_Normal : vec3(0.0, 0.0, 1.0));
     vec3 l = light0Position.xyz;
     float att = 1.0;
     if (light0Position.w != 0.0) {

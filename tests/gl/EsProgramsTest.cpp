@@ -5,6 +5,7 @@
 // engine's records, each must give the desktop program's picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -205,6 +206,50 @@ TEST(EsPrograms, GiveTheDesktopProgramsPictures) {
     }
     glDeleteTextures(1, &colour);
     glDeleteTextures(1, &depth);
+}
+
+// WebGL has no fixed-function lighting: where the desktop lights a drawing
+// that binds no program (colour material, light 0), the browser runs
+// shaders/es/lighting.*. Untextured and with unit 0's texture modulating.
+TEST(EsPrograms, LightingProgramGivesTheFixedPipelinesPicture) {
+    const GLuint colour = makeColourTexture();
+    CShader es;
+    es.load("shaders/es/lighting.frag", "shaders/es/lighting.vert");
+    ASSERT_NE(es.getProgram(), 0u);
+    for (const bool textured : {false, true}) {
+        SCOPED_TRACE(textured ? "textured" : "untextured");
+        placeCameraAndLight();
+        setShadowMatrix(true);
+        GLState units(GLState::KEEP);
+        units.activeTexture(GL_TEXTURE0_ARB);
+        units.bindTexture2D(colour);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        units.setEnabled(GL_TEXTURE_2D, textured);
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        glEnable(GL_COLOR_MATERIAL);
+        glEnable(GL_LIGHT0);
+        // frameWith switches lighting off: the fixed pipeline's frame is drawn here.
+        clearFrame();
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_LIGHTING);
+        drawSurface();
+        glDisable(GL_LIGHTING);
+        std::vector<unsigned char> expected(static_cast<size_t>(kGlTestWidth) * kGlTestHeight * 4);
+        glReadPixels(0, 0, kGlTestWidth, kGlTestHeight, GL_RGBA, GL_UNSIGNED_BYTE, expected.data());
+
+        GLState(GLState::KEEP).useProgram(es.getProgram());
+        glUniform1fARB(glGetUniformLocationARB(es.getProgram(), "textured"), textured ? 1.0f : 0.0f);
+        const auto actual = frameWith(es.getProgram(), true);
+        units.setEnabled(GL_TEXTURE_2D, false);
+        glDisable(GL_COLOR_MATERIAL);
+
+        const Comparison c = compare(expected, actual);
+        EXPECT_GT(c.covered, kGlTestWidth * kGlTestHeight / 10);
+        EXPECT_LT(c.different, c.covered / 200) << c.different << " of " << c.covered << " pixels differ";
+    }
+    glDeleteTextures(1, &colour);
 }
 
 // The shadow map's test above only means something if the map shadows: the
