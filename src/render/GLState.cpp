@@ -129,6 +129,11 @@ GLint matrixModeNow() {
 // that unit or face active.
 Value query(const Key& key) {
     Value v;
+#ifdef __EMSCRIPTEN__
+    // WebGL cannot be asked for these: a value no setting has, so that the
+    // next setter issues its call.
+    if (key.kind == HINT || key.kind == CLIENT_ACTIVE_TEXTURE) return v;
+#endif
     switch (key.kind) {
     case CAPABILITY: v.a = glIsEnabled(key.name) ? GL_TRUE : GL_FALSE; break;
     case BLEND_FUNC: v.a = integer(GL_BLEND_SRC); v.b = integer(GL_BLEND_DST); break;
@@ -208,7 +213,13 @@ void issue(const Key& key, Value v) {
     case DEPTH_MASK: glDepthMask(v.a ? GL_TRUE : GL_FALSE); break;
     case DEPTH_FUNC: glDepthFunc(static_cast<GLenum>(v.a)); break;
     case SHADE_MODEL: glShadeModel(static_cast<GLenum>(v.a)); break;
-    case HINT: glHint(key.name, static_cast<GLenum>(v.a)); break;
+    case HINT:
+#ifdef __EMSCRIPTEN__
+        // WebGL knows the mipmap hint only; the others are advice it lacks.
+        if (key.name != GL_GENERATE_MIPMAP_HINT) break;
+#endif
+        glHint(key.name, static_cast<GLenum>(v.a));
+        break;
     case POLYGON_MODE:
         if (v.a == v.b) {
             glPolygonMode(GL_FRONT_AND_BACK, static_cast<GLenum>(v.a));
