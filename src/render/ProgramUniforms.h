@@ -18,15 +18,25 @@ class ProgramUniforms {
 public:
     // The uniforms by their names in the programs.
     struct Values {
-        float light0Position[4];   // eye space
+        // Light 0: its position in eye space (w = 0: a direction), its
+        // ambient and diffuse colours.
+        //@{
+        float light0Position[4];
         float light0Ambient[4];
         float light0Diffuse[4];
+        //@}
+        // The scene's ambient light.
         float lightModelAmbient[4];
-        float light0Attenuation[3];  // constant, linear, quadratic
+        // Constant, linear and quadratic distance attenuation.
+        float light0Attenuation[3];
+        // The spot: axis in eye space, cosine of the cut-off, exponent.
+        //@{
         float light0SpotDirection[3];
         float light0SpotCosCutoff;
         float light0SpotExponent;
-        float shadowMatrix[16];  // column-major
+        //@}
+        // Eye space to the light's biased clip space, column-major.
+        float shadowMatrix[16];
     };
 
     // The values from light 0, the scene's ambient light and the texture

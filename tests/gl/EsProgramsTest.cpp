@@ -216,6 +216,9 @@ TEST(EsPrograms, LightingProgramGivesTheFixedPipelinesPicture) {
     CShader es;
     es.load("shaders/es/lighting.frag", "shaders/es/lighting.vert");
     ASSERT_NE(es.getProgram(), 0u);
+    // The engine's lighting settings (colour material on) stay for the
+    // tests after this one.
+    glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT | GL_TEXTURE_BIT);
     for (const bool textured : {false, true}) {
         SCOPED_TRACE(textured ? "textured" : "untextured");
         placeCameraAndLight();
@@ -243,12 +246,13 @@ TEST(EsPrograms, LightingProgramGivesTheFixedPipelinesPicture) {
         glUniform1fARB(glGetUniformLocationARB(es.getProgram(), "textured"), textured ? 1.0f : 0.0f);
         const auto actual = frameWith(es.getProgram(), true);
         units.setEnabled(GL_TEXTURE_2D, false);
-        glDisable(GL_COLOR_MATERIAL);
 
         const Comparison c = compare(expected, actual);
         EXPECT_GT(c.covered, kGlTestWidth * kGlTestHeight / 10);
         EXPECT_LT(c.different, c.covered / 200) << c.different << " of " << c.covered << " pixels differ";
     }
+    glPopAttrib();
+    GLState::resynchronise();
     glDeleteTextures(1, &colour);
 }
 
