@@ -1,20 +1,15 @@
 // Per-particle cost of the 3D particle step, beside a plain loop over a
 // vector of plain structs doing the same arithmetic: the floor for that work.
 //
-// The 3D systems (CParticleSystem, CRainParticlesystem) step their particles
-// inside render(), between glBegin and glEnd, and only with a loaded
-// texture, so their step cannot run without an OpenGL context and would be
-// buried under the drawing if it did. What runs without OpenGL is the
-// particle's own step, CParticle::updateFaded / update, over the engine's
-// frame time; the loops below drive it the way the systems do (a deque of
-// particles, spent ones re-emitted first with the system's random draws
-// through the particle's setters; rain drops wrapped from the bottom of
-// their band to its top). Allocations per update are the "allocs" counter.
+// The engine side is the systems themselves (CParticleSystem,
+// CRainParticlesystem) stepped headless by advance(): what render() does to
+// every particle before it draws it (spent ones re-emitted first with the
+// engine's random draws; rain drops wrapped from the bottom of their band
+// to its top). Allocations per update are the "allocs" counter.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <random>
 #include <utility>
 #include <vector>
@@ -26,6 +21,8 @@
 #include "core/CUtils.h"
 #include "core/EngineGlobals.h"
 #include "scene3d/CParticle.h"
+#include "scene3d/CParticleSystem.h"
+#include "scene3d/CRainParticlesystem.h"
 
 namespace {
 
@@ -94,24 +91,6 @@ struct Fountain {
     float wind[3] = {0.5f, 0, 0};
 };
 
-template <typename Rng>
-void spawn(CParticle& p, const Fountain& f, Rng& next) {
-    const float sx = spread(next, f.spreadMin[0], f.spreadMax[0], f.spreadDiv[0]);
-    const float sy = spread(next, f.spreadMin[1], f.spreadMax[1], f.spreadDiv[1]);
-    const float sz = spread(next, f.spreadMin[2], f.spreadMax[2], f.spreadDiv[2]);
-    p.setPosition(f.x + sx, f.y + sy, f.z + sz);
-    const float vx = velocity(next, f.velMin[0], f.velMax[0], f.velDiv[0]);
-    const float vy = velocity(next, f.velMin[1], f.velMax[1], f.velDiv[1]);
-    const float vz = velocity(next, f.velMin[2], f.velMax[2], f.velDiv[2]);
-    p.setVelocity(vx, vy, vz);
-    p.setLife(spread(next, f.lifeMin, f.lifeMax, 1.0f));
-    p.setColor(f.r, f.g, f.b, f.a);
-}
-
-struct EngineRandom {
-    std::uint32_t operator()() const { return CRandom::next(); }
-};
-
 struct PlainParticle {
     float x, y, z, vx, vy, vz;
     float r, g, b, a;
@@ -166,33 +145,32 @@ private:
     std::vector<PlainParticle> particles;
 };
 
+// The engine's system with the fountain's settings, stepped headless.
 class EngineFountain {
 public:
-    EngineFountain(const Fountain& fountain, int count)
-        : f(fountain),
-          gravity(f.gravity[0], f.gravity[1], f.gravity[2]),
-          wind(f.wind[0], f.wind[1], f.wind[2]),
-          particles(static_cast<size_t>(count)) {
+    EngineFountain(const Fountain& f, int count) {
         CRandom::seed(kSeed);
-        for (CParticle& p : particles) spawn(p, f, random);
+        system.setPosition(f.x, f.y, f.z);
+        system.setSpreadX(f.spreadMin[0], f.spreadMax[0], f.spreadDiv[0]);
+        system.setSpreadY(f.spreadMin[1], f.spreadMax[1], f.spreadDiv[1]);
+        system.setSpreadZ(f.spreadMin[2], f.spreadMax[2], f.spreadDiv[2]);
+        system.setVelocityX(f.velMin[0], f.velMax[0], f.velDiv[0]);
+        system.setVelocityY(f.velMin[1], f.velMax[1], f.velDiv[1]);
+        system.setVelocityZ(f.velMin[2], f.velMax[2], f.velDiv[2]);
+        system.setLifeRange(f.lifeMin, f.lifeMax);
+        system.setColor(f.r, f.g, f.b, f.a);
+        system.setGravity(-f.gravity[1]);
+        system.setWind(f.wind[0], f.wind[1], f.wind[2]);
+        system.initParticles(count);
     }
 
-    // What CParticleSystem::render does to each particle before drawing it.
-    void step() {
-        for (CParticle& p : particles) {
-            if (p.getLife() <= 0.0f) spawn(p, f, random);
-            p.updateFaded(gravity, wind);
-        }
-    }
+    // What CParticleSystem::render does to the pool, without the drawing.
+    void step(float dt) { system.advance(dt); }
 
-    std::deque<CParticle>& get() { return particles; }
+    CParticle& get(unsigned int i) { return *system.getParticle(i); }
 
 private:
-    Fountain f;
-    CVector3 gravity;
-    CVector3 wind;
-    EngineRandom random;
-    std::deque<CParticle> particles;
+    CParticleSystem system;
 };
 
 // The plain loops must do exactly the engine's work: after a few hundred
@@ -205,11 +183,11 @@ bool fountainMatches() {
     EngineFountain engine(fountain, 100);
     PlainFountain plain(fountain, 100);
     for (int i = 0; i < 300; ++i) {
-        engine.step();
+        engine.step(frame.dt());
         plain.step(frame.dt());
     }
-    for (size_t i = 0; i < 100; ++i) {
-        CParticle& e = engine.get()[i];
+    for (unsigned int i = 0; i < 100; ++i) {
+        CParticle& e = engine.get(i);
         const PlainParticle& p = plain.get()[i];
         if (e.getPosition().x != p.x || e.getPosition().y != p.y || e.getPosition().z != p.z ||
             e.getVelocity().x != p.vx || e.getVelocity().y != p.vy || e.getLife() != p.life || e.getAlpha() != p.a)
@@ -222,9 +200,10 @@ void BM_Particle3D_ours(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     FixedFrame frame;
     EngineFountain engine(Fountain(), count);
+    const float dt = frame.dt();
     const std::uint64_t before = bench::allocationCount();
     for (auto _ : state) {
-        engine.step();
+        engine.step(dt);
         benchmark::ClobberMemory();
     }
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::allocationCount() - before),
@@ -281,35 +260,27 @@ void placeDrops(const Rain& rain, int count, Rng& next, Place place) {
     }
 }
 
+// The engine's rain with the same settings, stepped headless.
 class EngineRain {
 public:
-    EngineRain(const Rain& r, int count) : rain(r), gravity(0, 0, 0), wind(r.wind[0], r.wind[1], r.wind[2]) {
+    EngineRain(const Rain& rain, int count) {
         CRandom::seed(kSeed);
-        EngineRandom random;
-        placeDrops(rain, count, random, [this](float x, float y, float z) {
-            drops.emplace_back();
-            CParticle& drop = drops.back();
-            drop.setPosition(x, y, z);
-            drop.setVelocity(rain.vx, rain.vy, rain.vz);
-        });
+        system.setPosition(rain.x, rain.y, rain.z);
+        system.setSpreadX(rain.spreadMin[0], rain.spreadMax[0], rain.spreadDiv[0]);
+        system.setSpreadY(rain.spreadMin[1], rain.spreadMax[1], rain.spreadDiv[1]);
+        system.setSpreadZ(rain.spreadMin[2], rain.spreadMax[2], rain.spreadDiv[2]);
+        system.setVelocity(rain.vx, rain.vy, rain.vz);
+        system.setWind(rain.wind[0], rain.wind[1], rain.wind[2]);
+        system.initDrops(count, rain.top, rain.bottom);
     }
 
-    // What CRainParticlesystem::render does to each drop before drawing it.
-    void step() {
-        for (CParticle& drop : drops) {
-            CVector3& p = drop.getPosition();
-            if (p.y <= rain.bottom) p.y = rain.y + rain.top - std::fabs(rain.bottom - p.y);
-            drop.update(gravity, wind);
-        }
-    }
+    // What CRainParticlesystem::render does to the drops, without the drawing.
+    void step(float dt) { system.advance(dt); }
 
-    std::deque<CParticle>& get() { return drops; }
+    CParticle& get(unsigned int i) { return *system.getParticle(i); }
 
 private:
-    Rain rain;
-    CVector3 gravity;
-    CVector3 wind;
-    std::deque<CParticle> drops;
+    CRainParticlesystem system;
 };
 
 struct PlainDrop {
@@ -354,11 +325,11 @@ bool rainMatches() {
     EngineRain engine(rain, 100);
     PlainRain plain(rain, 100);
     for (int i = 0; i < 300; ++i) {
-        engine.step();
+        engine.step(frame.dt());
         plain.step(frame.dt());
     }
-    for (size_t i = 0; i < 100; ++i) {
-        CParticle& e = engine.get()[i];
+    for (unsigned int i = 0; i < 100; ++i) {
+        CParticle& e = engine.get(i);
         const PlainDrop& p = plain.get()[i];
         if (e.getPosition().x != p.x || e.getPosition().y != p.y || e.getPosition().z != p.z ||
             e.getVelocity().x != p.vx || e.getLife() != p.life)
@@ -371,9 +342,10 @@ void BM_Rain_ours(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     FixedFrame frame;
     EngineRain engine(Rain(), count);
+    const float dt = frame.dt();
     const std::uint64_t before = bench::allocationCount();
     for (auto _ : state) {
-        engine.step();
+        engine.step(dt);
         benchmark::ClobberMemory();
     }
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::allocationCount() - before),

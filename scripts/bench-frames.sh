@@ -20,6 +20,10 @@
 #   - 2D, 100 to 100,000 sprites of 32 x 32 with one texture or four in
 #     turn, at 1024 x 768, against SFML (marten_sfml_sprites).
 # Fewer frames at the big counts (SCENE_FRAMES).
+# Then each application in the browser (build-web/, scripts/web.sh's build,
+# when it is there): headless chromium on SwiftShader, WEB_FRAMES frames in
+# real time (scripts/bench-web.py), against the same application on the
+# desktop. An application the browser cannot run yet gets no line.
 # Every measurement is the median of three runs of its median frame time
 # (the runs go round-robin, so a burst of load elsewhere on the machine hits
 # all of them alike). Prints and appends to OUT_FILE one line per comparison:
@@ -163,6 +167,20 @@ compare() {  # WHAT OURS PEER_NAME PEER
   echo "$line" >>"$OUT"
 }
 
+# measure_web APP: one run of APP in the browser, into $SCRATCH/web-APP.runs.
+WEB="$ROOT/build-web"
+WEB_FRAMES="${BENCH_WEB_FRAMES:-120}"
+[ "$QUICK" -eq 1 ] && WEB_FRAMES=60
+measure_web() {
+  local line
+  if line="$(python3 "$ROOT/scripts/bench-web.py" "$WEB" "$1" "$WEB_FRAMES" 2>"$SCRATCH/web-$1.console")"; then
+    median_ms <(echo "$line") >>"$SCRATCH/web-$1.runs"
+  else
+    echo "bench-frames: $1 in the browser: $(tail -n 1 "$SCRATCH/web-$1.console")" >&2
+  fi
+}
+[ -f "$WEB/marten.js" ] || echo "bench-frames: no browser build in $WEB (scripts/web.sh): no browser frames" >&2
+
 RUN_OPTIONS=(--frames "$FRAMES" --fixed-step 16 --seed 1 --mute)
 for run in $(seq "$RUNS"); do
   echo "bench-frames: round $run of $RUNS ($FRAMES frames each)" >&2
@@ -170,6 +188,7 @@ for run in $(seq "$RUNS"); do
   while read -r app width height layers mode; do
     [ -n "$app" ] || continue
     measure "app-$app" "$MARTEN" --app "$app" "${RUN_OPTIONS[@]}"
+    [ -f "$WEB/marten.js" ] && measure_web "$app"
     size="${width}x${height}-$mode"
     if [ -z "${emptyDone[$size]:-}" ]; then
       emptyDone[$size]=1
@@ -216,6 +235,8 @@ while read -r app width height layers mode; do
   fi
   compare "$app vs empty app" "$ours" "empty app" "$(result "empty-${width}x${height}-$mode")"
   [ "$app" = parallax ] && compare "parallax vs SFML" "$ours" "SFML" "$(result sfml-parallax)"
+  # The browser against the desktop: the goal is within twice its frame.
+  [ -s "$SCRATCH/web-$app.runs" ] && compare "$app in the browser vs desktop" "$(result "web-$app")" "desktop" "$ours"
   if [ "$mode" = 3d ]; then
     line="$(awk -v what="$app at ${width}x${height}" -v ours="$ours" -v o="$(fmt "$ours")" \
       'BEGIN { printf "compare frame %s: ours %s ms, 60 fps budget 16.67 ms, ratio %.2f\n", what, o, ours / (1000 / 60) }')"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the engine, its tools and its tests need,
+# Installs the Debian packages the engine, its tools and its tests need
+# (the browser build's too: emscripten, stb's PNG writer and chromium),
 # skipping those already present. With --bench, also the peer libraries the
 # benchmarks compare with, and valgrind for instruction profiles.
 set -euo pipefail
@@ -13,9 +14,10 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick assimp-testmodels assimp-utils
   clang libclang-rt-14-dev
   doxygen pngquant
+  emscripten libstb-dev chromium
 )
 if [ "${1:-}" = "--bench" ]; then
-  packages+=(libstb-dev libassimp-dev libirrlicht-dev libpugixml-dev libsfml-dev valgrind)
+  packages+=(libassimp-dev libirrlicht-dev libpugixml-dev libsfml-dev valgrind)
 fi
 
 missing=()

@@ -7,21 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# emscripten and its JavaScript tools, stb's PNG writer, the desktop build's
-# asset generator (scripts/deps.sh) and the browser the tests use.
+# emscripten and its JavaScript tools, stb's PNG writer, the browser the
+# tests use and the desktop build's asset generator.
 scripts/deps.sh
-missing=()
-for p in emscripten libstb-dev chromium; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
 # Debian's emcc runs its tools with the system's node and modules.
 export NODE_PATH=/usr/share/nodejs
 export PATH="/usr/bin:$PATH"

@@ -48,7 +48,8 @@ bool C3DSObject::load(const std::string& texturePath, const std::string& fileNam
     releaseGL();
     shadowVolumes.clear();
     const bool ok = loader.import3DS(model, fileName, swapYZ);
-    CConsole::progress(loader.progress());
+    // The loader's lines are formatted only when they go somewhere.
+    if (CConsole::showsProgress()) CConsole::progress(loader.progress());
     for (const std::string& warning : loader.warnings()) std::printf("%s\n", warning.c_str());
     if (!ok) {
         // A file the loader cannot use leaves an empty model, not a closed program.

@@ -2,6 +2,7 @@
 #define MARTEN_CMD2OBJECT_H
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 
 // A keyframe-animated MD2 model with its skin. Drawing blends the current
 // frame of the chosen animation into the next one; frames advance on the
-// engine's tick source.
+// engine's tick source. Objects loading the same file with the same skin
+// share one decoded model, which nobody changes and which lives as long as
+// the last of them (a file changed on disk is read again).
 class CMD2Object : public CEntity {
 public:
     // An empty model; load fills it.
@@ -84,8 +87,8 @@ public:
     float getHalfHeight() const { return halfHeight; }
     // Milliseconds per animation frame (1000 / the animation speed).
     float getFrameDuration() const { return frameDuration; }
-    // The loaded data.
-    const tMD2Model& getModel() const { return model; }
+    // The loaded data (shared with the other objects loading the same file).
+    const tMD2Model& getModel() const { return *model; }
     // OpenGL texture of the skin; 0 without one.
     uint32_t getTexture() const { return texture; }
 
@@ -96,11 +99,13 @@ protected:
 private:
     // A frame index that names a frame of the model, else 0.
     int frameIndex(int frame) const;
-    // Frame 0's faces with the pose's vertices and normals.
-    void blend(const Pose& p, t3DObject& out) const;
+    // Frame 0's faces with the pose's vertices and normals (the normals are
+    // copied only when the pose's first frame changes).
+    void blend(const Pose& p, t3DObject& out);
 
-    CMD2Loader loader;
-    tMD2Model model;
+    // Never null: an empty model until a load succeeds.
+    std::shared_ptr<const tMD2Model> model;
+    int32_t shadowNormalsFrame = -1;   // the frame whose normals shadowMesh holds
     int32_t currentAnimation = 0;
     int32_t currentFrame = 0;
     int64_t vertexCount = 0;

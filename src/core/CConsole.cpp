@@ -15,6 +15,8 @@ void CConsole::setQuiet(bool on) { quiet = on; }
 
 bool CConsole::isQuiet() { return quiet; }
 
+bool CConsole::showsProgress() { return !quiet || logger; }
+
 void CConsole::progress(const std::string& text) {
     if (!quiet) {
         std::fwrite(text.data(), 1, text.size(), stdout);
@@ -31,6 +33,7 @@ void CConsole::progress(const std::string& text) {
 }
 
 void CConsole::progressf(const char* format, ...) {
+    if (!showsProgress()) return;
     va_list args;
     va_start(args, format);
     va_list copy;

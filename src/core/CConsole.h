@@ -15,7 +15,11 @@ public:
     // Writes `text` as it is to standard output; when quiet, logs each of its
     // lines instead (empty lines dropped).
     static void progress(const std::string& text);
-    // progress with printf-style formatting.
+    // Whether progress text goes anywhere (not when quiet without a log
+    // file): callers format their lines only when it does.
+    static bool showsProgress();
+    // progress with printf-style formatting (nothing is formatted when the
+    // text would go nowhere).
     static void progressf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 };
 

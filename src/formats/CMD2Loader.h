@@ -41,15 +41,6 @@ public:
             offsetGlCommands, offsetEnd;
         //@}
     };
-    // One frame as read: its name and its positions after the axis change.
-    struct Frame {
-        // The frame's name, e.g. "run3".
-        std::string name;
-        // One position per vertex, scaled and moved as the frame says, then
-        // turned y up: (x, y, z) becomes (x, z, -y).
-        std::vector<CVector3> positions;
-    };
-
     // A frame is read into a buffer of this size: at most 2070 vertices.
     static constexpr int32_t kMaxFrameBytes = 8320;
     // Twice Quake II's own limit of 512: an empty frame takes 40 bytes of
@@ -75,7 +66,8 @@ public:
     // Splits "stand01" into "stand" and 1 (only a digit in the last two
     // places starts the number); false when the number does not end the name.
     static bool splitFrameName(const std::string& frameName, std::string& base, int& number);
-    // Groups frames into animations by their names; false on a bad name.
+    // Groups the model's frames (its objects) into animations by their
+    // names; false on a bad name.
     bool parseAnimations(tMD2Model& model);
     // Per-vertex unit normals of one frame: the mean of the normals of the
     // faces using the vertex.
@@ -83,23 +75,31 @@ public:
 
     // Why the last import was refused; empty after a successful one.
     const std::string& error() const { return errorText; }
-    // The loader's progress lines of the last import, for the console.
-    const std::string& progress() const { return progressText; }
+    // The loader's progress lines of the last import, for the console;
+    // formatted when asked for (skinProgress of its skin after a successful
+    // import with one, else empty).
+    const std::string& progress() const;
+    // The progress lines an import with skin `skinName` writes (none without
+    // a skin).
+    static std::string skinProgress(const std::string& skinName);
     // The header of the last file read (all zero before the first).
     const Header& header() const { return head; }
 
 private:
     bool fail(const std::string& why);
-    bool readData(const uint8_t* data, size_t size);
+    // Checks the header against the file and reads the tables, each frame
+    // straight into its object of `model`.
+    bool readData(const uint8_t* data, size_t size, tMD2Model& model);
     void convert(tMD2Model& model);
 
     Header head = {};
     std::vector<int16_t> texCoords;   // s, t pairs
     std::vector<int16_t> triangles;   // 3 vertex, then 3 texture-coordinate indices each
-    std::vector<Frame> frames;
     std::string name;
     std::string errorText;
-    std::string progressText;
+    std::string skin;                      // the last successful import's skin
+    mutable std::string progressText;
+    mutable bool progressMade = true;
 };
 
 #endif

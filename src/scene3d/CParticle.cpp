@@ -22,22 +22,16 @@ void CParticle::setVelocity(float x, float y, float z) {
     velocity.z = z;
 }
 
-CVector3& CParticle::getVelocity() { return velocity; }
-
 void CParticle::setLife(float l) {
     life = l;
     fade = 1.0f / l;
 }
-
-float CParticle::getLife() const { return life; }
 
 void CParticle::setSize(const CVector3& s) {
     size.x = s.x;
     size.y = s.y;
     size.z = s.z;
 }
-
-CVector3& CParticle::getSize() { return size; }
 
 void CParticle::drawVertex() {
     Batcher::color(red, green, blue, alpha);
@@ -64,28 +58,19 @@ void CParticle::drawQuad(const CVector3& right, const CVector3& up) {
     Batcher::vertex(position.x - antiDiagonal.x, position.y - antiDiagonal.y, position.z - antiDiagonal.z);
 }
 
-void CParticle::update(const CVector3& gravity, const CVector3& wind) {
-    const float dt = utils ? utils->getFrameTime() : 0.0f;
-    velocity += gravity * dt;
-    velocity += wind * dt;
-    position += velocity * dt;
-    life -= dt * 10.0f;
+namespace {
+float frameTime() { return utils ? utils->getFrameTime() : 0.0f; }
 }
 
-void CParticle::updateFaded(const CVector3& gravity, const CVector3& wind) {
-    // fade is 1 / the spawn life, so life * fade is the share of life left:
-    // the particle goes from its spawn opacity 1 down to 0 as it ages.
-    alpha = life == 0.0f ? 0.1f : life * fade;
-    update(gravity, wind);
-}
+void CParticle::update(const CVector3& gravity, const CVector3& wind) { update(gravity, wind, frameTime()); }
+
+void CParticle::updateFaded(const CVector3& gravity, const CVector3& wind) { updateFaded(gravity, wind, frameTime()); }
 
 void CParticle::setPosition(float x, float y, float z) {
     position.x = x;
     position.y = y;
     position.z = z;
 }
-
-CVector3& CParticle::getPosition() { return position; }
 
 void CParticle::setColorAGBR(float a, float g, float b, float r) {
     alpha = a;

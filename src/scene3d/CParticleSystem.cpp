@@ -14,6 +14,8 @@
 #include "scene3d/CCamera.h"
 
 namespace {
+float frameTime() { return utils ? utils->getFrameTime() : 0.0f; }
+
 float randomVelocity(uint32_t min, uint32_t max, float divisor) {
     if (min == max) return static_cast<float>(min);
     if (min > max) std::swap(min, max);
@@ -68,17 +70,22 @@ void CParticleSystem::createParticles(int count, float r, float g, float b, floa
     usePointSprites = pointSprites;
     alphaBlend = blend;
     maxPointSize = PointSprites::largestSize();
-    for (int i = 0; i < count; ++i) {
-        particles.emplace_back();
-        CParticle& particle = particles.back();
-        spawn(particle, r, g, b, a);
-        if (!usePointSprites) particle.setSize(quadSize);
-    }
+    addParticles(count, r, g, b, a);
     // A later init replaces the texture; the old name has no other owner.
     const GLuint previous = texture;
     texture = utils ? utils->loadTexture(textureFile) : 0;
     if (previous != texture) deleteTexture(previous);
 }
+
+void CParticleSystem::addParticles(int count, float r, float g, float b, float a) {
+    CParticle* block = particles.append(count > 0 ? static_cast<size_t>(count) : 0);
+    for (int i = 0; i < count; ++i) {
+        spawn(block[i], r, g, b, a);
+        if (!usePointSprites) block[i].setSize(quadSize);
+    }
+}
+
+void CParticleSystem::initParticles(int count) { addParticles(count, red, green, blue, alpha); }
 
 void CParticleSystem::init(int count, const std::string& textureFile, bool pointSprites, bool blend) {
     createParticles(count, red, green, blue, alpha, pointSprites, blend, textureFile);
@@ -89,7 +96,7 @@ void CParticleSystem::init(int count, float a, float g, float b, float r, const 
     createParticles(count, r, g, b, a, pointSprites, blend, textureFile);
 }
 
-CParticle* CParticleSystem::getParticle(unsigned int n) { return n < particles.size() ? &particles[n] : nullptr; }
+CParticle* CParticleSystem::getParticle(unsigned int n) { return particles.at(n); }
 
 void CParticleSystem::render() {
     if (usePointSprites)
@@ -98,15 +105,26 @@ void CParticleSystem::render() {
         renderQuads();
 }
 
-bool CParticleSystem::stepParticle(CParticle& particle) {
-    if (particle.getLife() <= 0.0f) spawn(particle, red, green, blue, alpha);
-    if (fading)
-        particle.updateFaded(gravity, wind);
-    else
-        particle.update(gravity, wind);
-    // One that runs out during this step is not drawn dead; it comes back
-    // at the start of the next frame.
-    return particle.getLife() > 0.0f;
+template <typename Draw>
+void CParticleSystem::stepParticles(float dt, Draw draw) {
+    // Copies, so the loop keeps them in registers: a respawn cannot change
+    // the forces.
+    const CVector3 g = gravity, w = wind;
+    const bool fades = fading;
+    particles.forEach([&](CParticle& particle) {
+        if (particle.getLife() <= 0.0f) spawn(particle, red, green, blue, alpha);
+        if (fades)
+            particle.updateFaded(g, w, dt);
+        else
+            particle.update(g, w, dt);
+        // One that runs out during this step is not drawn dead; it comes
+        // back at the start of the next frame.
+        if (particle.getLife() > 0.0f) draw(particle);
+    });
+}
+
+void CParticleSystem::advance(float dt) {
+    stepParticles(dt, [](CParticle&) {});
 }
 
 void CParticleSystem::renderPointSprites() {
@@ -130,9 +148,7 @@ void CParticleSystem::renderPointSprites() {
     state.blendFunc(GL_SRC_ALPHA, alphaBlend ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
 
     Batcher::begin(Batcher::POINTS);
-    for (CParticle& particle : particles) {
-        if (stepParticle(particle)) particle.drawVertex();
-    }
+    stepParticles(frameTime(), [](CParticle& particle) { particle.drawVertex(); });
     Batcher::end();
 
     state.disable(GL_TEXTURE_2D);
@@ -159,9 +175,7 @@ void CParticleSystem::renderQuads() {
     state.bindTexture2D(texture);
 
     Batcher::begin(Batcher::QUADS);
-    for (CParticle& particle : particles) {
-        if (stepParticle(particle)) particle.drawQuad(right, up);
-    }
+    stepParticles(frameTime(), [&right, &up](CParticle& particle) { particle.drawQuad(right, up); });
     Batcher::end();
 
     state.depthMask(true);

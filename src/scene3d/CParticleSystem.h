@@ -2,9 +2,9 @@
 #define MARTEN_CPARTICLESYSTEM_H
 
 #include <cstdint>
-#include <deque>
 #include <string>
 
+#include "core/BlockPool.h"
 #include "platform/GL.h"
 #include "Basic/CVector3.h"
 #include "scene3d/CParticle.h"
@@ -99,16 +99,29 @@ public:
     bool isAlphaBlend() const { return alphaBlend; }
     //@}
 
+    // Adds count particles emitted now with the system's colour, as init
+    // does, without OpenGL: no picture, no driver query (headless
+    // simulation: tools, tests, benchmarks).
+    void initParticles(int count);
+    // The simulation half of render over an explicit time step in seconds:
+    // re-emits spent particles and moves (and fades) all of them, without
+    // any OpenGL call.
+    void advance(float dt);
+
 private:
     void createParticles(int count, float red, float green, float blue, float alpha, bool pointSprites,
                          bool blend, const std::string& textureFile);
+    void addParticles(int count, float red, float green, float blue, float alpha);
     // Position, velocity, life and colour of a new or re-emitted particle.
     void spawn(CParticle& particle, float red, float green, float blue, float alpha);
-    // Respawns a spent particle, then moves it one frame; true while it lives.
-    bool stepParticle(CParticle& particle);
+    // Respawns each spent particle, moves every one over dt and hands those
+    // still alive to draw(particle).
+    template <typename Draw>
+    void stepParticles(float dt, Draw draw);
 
-    // A deque keeps particle addresses stable when a later init appends.
-    std::deque<CParticle> particles;
+    // Blocks keep particle addresses stable when a later init appends, and
+    // each block is stepped as a plain array.
+    BlockPool<CParticle> particles;
     CVector3 position;
     float gravityStrength;
     CVector3 gravity;

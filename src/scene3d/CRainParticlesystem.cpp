@@ -34,27 +34,51 @@ CRainParticlesystem::CRainParticlesystem()
 CRainParticlesystem::~CRainParticlesystem() { deleteTexture(texture); }
 
 void CRainParticlesystem::init(int count, float t, float b, const std::string& textureFile) {
+    initDrops(count, t, b);
+    // A later init replaces the texture; the old name has no other owner.
+    const GLuint previous = texture;
+    texture = utils ? utils->loadTexture(textureFile) : 0;
+    if (previous != texture) deleteTexture(previous);
+}
+
+void CRainParticlesystem::initDrops(int count, float t, float b) {
     top = t;
     bottom = b;
     // Drops start at a whole-unit height above the bottom of the band.
     const long band = std::lround(top != bottom ? top - bottom : top);
+    CParticle* block = particles.append(count > 0 ? static_cast<size_t>(count) : 0);
     for (int i = 0; i < count; ++i) {
         const float x = CRandom::spread(spreadMin[0], spreadMax[0], spreadDivisor[0]);
         const float z = CRandom::spread(spreadMin[2], spreadMax[2], spreadDivisor[2]);
         // An empty or upside-down band has no heights to pick from.
         const float y = band > 0 ? bottom + static_cast<float>(CRandom::next() % static_cast<uint32_t>(band)) + 1.0f
                                  : bottom;
-        particles.emplace_back();
-        CParticle& drop = particles.back();
+        CParticle& drop = block[i];
         drop.setPosition(position.x + x, position.y + y, position.z + z);
         drop.setVelocity(velocity.x, velocity.y, velocity.z);
         drop.setColor(red, green, blue, alpha);
         drop.setSize(size);
     }
-    // A later init replaces the texture; the old name has no other owner.
-    const GLuint previous = texture;
-    texture = utils ? utils->loadTexture(textureFile) : 0;
-    if (previous != texture) deleteTexture(previous);
+}
+
+template <typename Draw>
+void CRainParticlesystem::stepDrops(float dt, Draw draw) {
+    // The rain's gravity has no setter and stays zero: only the wind moves
+    // the drops.
+    const CVector3 w = wind;
+    const float low = bottom, wrapTop = position.y + top;
+    particles.forEach([&](CParticle& drop) {
+        CVector3& p = drop.getPosition();
+        // Carried up by as far as it fell through the bottom, so the
+        // spacing of the drops survives the wrap.
+        if (p.y <= low) p.y = wrapTop - std::fabs(low - p.y);
+        drop.drift(w, dt);
+        draw(drop);
+    });
+}
+
+void CRainParticlesystem::advance(float dt) {
+    stepDrops(dt, [](CParticle&) {});
 }
 
 void CRainParticlesystem::render() {
@@ -76,14 +100,8 @@ void CRainParticlesystem::render() {
     if (shader) shader->bind();
 
     Batcher::begin(Batcher::QUADS);
-    for (CParticle& drop : particles) {
-        CVector3& p = drop.getPosition();
-        // Carried up by as far as it fell through the bottom, so the
-        // spacing of the drops survives the wrap.
-        if (p.y <= bottom) p.y = position.y + top - std::fabs(bottom - p.y);
-        drop.update(gravity, wind);
-        drop.drawQuad(right, up);
-    }
+    stepDrops(utils ? utils->getFrameTime() : 0.0f,
+              [&right, &up](CParticle& drop) { drop.drawQuad(right, up); });
     Batcher::end();
 
     if (shader) shader->unbind();

@@ -2,9 +2,9 @@
 #define MARTEN_CRAINPARTICLESYSTEM_H
 
 #include <cstdint>
-#include <deque>
 #include <string>
 
+#include "core/BlockPool.h"
 #include "platform/GL.h"
 #include "Basic/CVector3.h"
 #include "scene3d/CParticle.h"
@@ -55,7 +55,7 @@ public:
     // Number of drops.
     size_t getParticleCount() const { return particles.size(); }
     // Null for n outside the pool.
-    CParticle* getParticle(unsigned int n) { return n < particles.size() ? &particles[n] : nullptr; }
+    CParticle* getParticle(unsigned int n) { return particles.at(n); }
     // OpenGL name of the drop picture; 0 before init or when it failed.
     GLuint getTexture() const { return texture; }
     // The band given to init (30 and 0 before).
@@ -64,9 +64,23 @@ public:
     float getBottom() const { return bottom; }
     //@}
 
+    // init without OpenGL: stores the band and adds the drops, loads no
+    // picture (headless simulation: tools, tests, benchmarks).
+    void initDrops(int count, float top, float bottom);
+    // The simulation half of render over an explicit time step in seconds:
+    // wraps the drops that fell through the bottom and moves them all,
+    // without any OpenGL call.
+    void advance(float dt);
+
 private:
-    // A deque keeps drop addresses stable when a later init appends.
-    std::deque<CParticle> particles;
+    // Wraps each drop that fell through, moves every one over dt and hands
+    // it to draw(drop).
+    template <typename Draw>
+    void stepDrops(float dt, Draw draw);
+
+    // Blocks keep drop addresses stable when a later init appends, and each
+    // block is stepped as a plain array.
+    BlockPool<CParticle> particles;
     CVector3 position;
     CVector3 velocity;
     CVector3 size;

@@ -7,12 +7,16 @@
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "render/MatrixStack.h"
 #include "GlTestSupport.h"
 #include "Models/C3DSObject.h"
 #include "Models/CMD2Object.h"
+#include "core/CConsole.h"
 #include "core/CTickSource.h"
 #include "render/CGraphicsCore.h"
 
@@ -110,6 +114,54 @@ TEST(ModelFiles, CreatureDrawsAndAnimatesOnTheTickSource) {
     const std::array<int, 4> centre = readPixel(kGlTestWidth / 2, kGlTestHeight / 2);
     EXPECT_TRUE(lit(centre));
     EXPECT_GT(centre[1], centre[2]) << "the skin is green and brown";
+}
+
+// Creatures of one file and skin share one decoded model, and each load
+// prints the loader's lines as a first load does; another skin, or the file
+// changed on disk, gets a model of its own.
+TEST(ModelFiles, CreaturesOfOneFileShareTheirModel) {
+    need("Data/Models/MD2/tris.md2");
+    need("Data/Models/MD2/hobgoblin.bmp");
+    namespace fs = std::filesystem;
+    const fs::path file = fs::temp_directory_path() / ("marten-shared-" + std::to_string(getpid()) + ".md2");
+    fs::copy_file("Data/Models/MD2/tris.md2", file, fs::copy_options::overwrite_existing);
+    const std::string skin = "Data/Models/MD2/hobgoblin.bmp";
+    const std::string lines = "STRCPY elott\nMaterial Name1: " + skin + "\nMaterial Name2: " + skin + "\nSTRCPY utan\n";
+    const bool wasQuiet = CConsole::isQuiet();
+    CConsole::setQuiet(false);
+
+    auto first = std::make_unique<CMD2Object>();
+    CMD2Object second, unskinned;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(first->load(file.string(), skin));
+    const std::string firstOut = testing::internal::GetCapturedStdout();
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(second.load(file.string(), skin));
+    const std::string secondOut = testing::internal::GetCapturedStdout();
+    EXPECT_NE(firstOut.find(lines), std::string::npos) << firstOut;
+    EXPECT_NE(secondOut.find(lines), std::string::npos) << secondOut;
+    EXPECT_EQ(&first->getModel(), &second.getModel());
+    EXPECT_NE(second.getTexture(), 0u);
+    EXPECT_EQ(second.getVertexCount(), first->getVertexCount());
+    EXPECT_EQ(second.getHalfHeight(), first->getHalfHeight());
+
+    ASSERT_TRUE(unskinned.load(file.string(), ""));
+    EXPECT_NE(&unskinned.getModel(), &second.getModel());
+    EXPECT_TRUE(unskinned.getModel().materials.empty());
+
+    // The first object gone, the model stays with the second.
+    first.reset();
+    EXPECT_EQ(second.getModel().objects.size(), 28u);
+
+    // A changed file is read again: a byte more at its end.
+    std::ofstream(file, std::ios::binary | std::ios::app).put('\0');
+    CMD2Object third;
+    ASSERT_TRUE(third.load(file.string(), skin));
+    EXPECT_NE(&third.getModel(), &second.getModel());
+    EXPECT_EQ(third.getModel().objects.size(), 28u);
+
+    CConsole::setQuiet(wasQuiet);
+    fs::remove(file);
 }
 
 }  // namespace

@@ -318,6 +318,76 @@ TEST_F(Particles3D, EmptyPoolOrMissingImageDrawsNothing) {
     EXPECT_EQ(readFrame().lit, 0);
 }
 
+// advance is render without the drawing: from the same seed, a system (and a
+// rain) stepped headless holds the same particles, bit for bit, as one that
+// is rendered, through respawns, fading, point sprites and quads, and across
+// a second init's block.
+TEST_F(Particles3D, AdvanceStepsAsRenderDoes) {
+    const auto configure = [](CParticleSystem& s) {
+        s.setGravity(9.8f);
+        s.setWind(0.5f, 0, -0.25f);
+        s.setVelocityX(0, 100, 100);
+        s.setVelocityY(100, 300, 100);
+        s.setLifeRange(1, 8);   // short lives: many respawns
+        s.setColor(0.3f, 0.5f, 1.0f, 1.0f);
+    };
+    const auto same = [](CParticle& a, CParticle& b) {
+        return a.getPosition().x == b.getPosition().x && a.getPosition().y == b.getPosition().y &&
+               a.getPosition().z == b.getPosition().z && a.getVelocity().x == b.getVelocity().x &&
+               a.getVelocity().y == b.getVelocity().y && a.getLife() == b.getLife() &&
+               a.getAlpha() == b.getAlpha() && a.getRed() == b.getRed();
+    };
+    for (const bool pointSprites : {true, false}) {
+        for (const bool fading : {true, false}) {
+            SCOPED_TRACE(std::string(pointSprites ? "points" : "quads") + (fading ? ", fading" : ""));
+            // Each run from the same seed: both draw the same random numbers in
+            // the same order.
+            CParticleSystem drawn, headless;
+            for (CParticleSystem* s : {&drawn, &headless}) {
+                configure(*s);
+                s->setFading(fading);
+            }
+            CRandom::seed(77);
+            drawn.init(150, white(), pointSprites, false);
+            drawn.init(50, white(), pointSprites, false);
+            // The frame clock's steps, as render read them.
+            std::vector<float> steps;
+            for (int i = 0; i < 60; ++i) {
+                frame(20);
+                steps.push_back(frameUtils.getFrameTime());
+                drawn.render();
+            }
+            CRandom::seed(77);
+            headless.initParticles(150);
+            headless.initParticles(50);
+            ASSERT_EQ(headless.getParticleCount(), 200u);
+            for (const float dt : steps) headless.advance(dt);
+            for (unsigned i = 0; i < 200; ++i)
+                ASSERT_TRUE(same(*drawn.getParticle(i), *headless.getParticle(i))) << "particle " << i;
+        }
+    }
+
+    CRainParticlesystem drawnRain, headlessRain;
+    for (CRainParticlesystem* rain : {&drawnRain, &headlessRain}) {
+        rain->setPosition(0, 5, 0);
+        rain->setSpreadX(-100, 100, 10);
+        rain->setSpreadZ(-50, 50, 10);
+        rain->setVelocity(0, -20, 0);
+        rain->setWind(0.2f, 0, 0.1f);
+    }
+    CRandom::seed(5);
+    drawnRain.init(300, 30, 0, asset(kRainImage));
+    CRandom::seed(5);
+    headlessRain.initDrops(300, 30, 0);
+    for (int i = 0; i < 120; ++i) {   // 2.4 s at 20 units/s: every drop wraps
+        frame(20);
+        drawnRain.render();
+        headlessRain.advance(frameUtils.getFrameTime());   // the step render read
+    }
+    for (unsigned i = 0; i < 300; ++i)
+        ASSERT_TRUE(same(*drawnRain.getParticle(i), *headlessRain.getParticle(i))) << "drop " << i;
+}
+
 TEST_F(Particles3D, RainStartsInsideItsBand) {
     struct Case {
         float top, bottom;

@@ -72,6 +72,11 @@ TEST_F(MD2Animation, ShadowAndDrawingShareEachFramesPose) {
         EXPECT_FLOAT_EQ(shadow.x, drawn.x) << "frame " << frame;
         EXPECT_FLOAT_EQ(shadow.z, drawn.z) << "frame " << frame;
         EXPECT_EQ(p.from, creature.getCurrentFrame()) << "frame " << frame;
+        // The normals are those of the frame blended from, also after a step.
+        const t3DObject& from = model.objects[static_cast<size_t>(p.from)];
+        ASSERT_EQ(creature.getShadowMesh().normals.size(), from.normals.size());
+        EXPECT_EQ(creature.getShadowMesh().normals[7].x, from.normals[7].x) << "frame " << frame;
+        EXPECT_EQ(creature.getShadowMesh().normals[7].y, from.normals[7].y) << "frame " << frame;
     }
 }
 

@@ -8,9 +8,6 @@
 namespace {
 // The engine's frame time; nothing has elapsed before the engine is up.
 float frameTime() { return utils ? utils->getFrameTime() : 0.0f; }
-
-// Particles age by this many life units per second.
-constexpr float kLifePerSecond = 10.0f;
 }
 
 CParticle2D::CParticle2D()
@@ -32,14 +29,10 @@ void CParticle2D::setVelocity(float x, float y) {
     velocity.y = y;
 }
 
-CVector2& CParticle2D::getVelocity() { return velocity; }
-
 void CParticle2D::setLife(float l) {
     life = l;
     lifeScale = 1.0f / l;
 }
-
-float CParticle2D::getLife() const { return life; }
 
 void CParticle2D::setSize(float width, float height) {
     size.x = width;
@@ -51,8 +44,6 @@ void CParticle2D::setSize(const CVector2& s) {
     size.set(s);
     initialSize.set(size);
 }
-
-CVector2& CParticle2D::getSize() { return size; }
 
 void CParticle2D::resetSize() { size.set(initialSize); }
 
@@ -86,32 +77,10 @@ void CParticle2D::updateWithFade(const CVector2& wind, const CVector2& gravity) 
     updateWithFade(wind, gravity, frameTime());
 }
 
-void CParticle2D::update(const CVector2& wind, const CVector2& gravity, float dt) {
-    velocity.x += gravity.x * dt;
-    velocity.y += gravity.y * dt;
-    velocity.x += wind.x * dt;
-    velocity.y += wind.y * dt;
-    position.x += velocity.x * dt;
-    position.y += velocity.y * dt;
-    life -= dt * kLifePerSecond;
-    if (growing) {
-        size.x += growth * dt;
-        size.y += growth * dt;
-    }
-}
-
-void CParticle2D::updateWithFade(const CVector2& wind, const CVector2& gravity, float dt) {
-    // A particle born with no life at all still shows faintly for one frame.
-    alpha = life == 0.0f ? 0.05f : life * lifeScale;
-    update(wind, gravity, dt);
-}
-
 void CParticle2D::setPosition(float x, float y) {
     position.x = x;
     position.y = y;
 }
-
-CVector2& CParticle2D::getPosition() { return position; }
 
 void CParticle2D::setColorAGBR(float a, float g, float b, float r) {
     alpha = a;

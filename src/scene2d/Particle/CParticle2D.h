@@ -12,20 +12,20 @@ public:
     // Velocity in pixels per second (y down).
     //@{
     void setVelocity(float x, float y);
-    CVector2& getVelocity();
+    CVector2& getVelocity() { return velocity; }
     //@}
     // Remaining life in tenths of a second (it drops by 10 a second); also
     // the start value the fade measures against. At or below 0 the particle
     // is dead.
     //@{
     void setLife(float life);
-    float getLife() const;
+    float getLife() const { return life; }
     //@}
     // Quad size in pixels; setting it also sets the size resetSize returns to.
     //@{
     void setSize(float width, float height);
     void setSize(const CVector2& s);
-    CVector2& getSize();
+    CVector2& getSize() { return size; }
     //@}
     // Back to the size last set (undoing growth).
     void resetSize();
@@ -42,7 +42,7 @@ public:
     // Top left corner of the quad in pixels.
     //@{
     void setPosition(float x, float y);
-    CVector2& getPosition();
+    CVector2& getPosition() { return position; }
     //@}
     // The colour, each 0 to 1; the AGBR form takes the same values in the
     // order alpha, green, blue, red.
@@ -55,11 +55,30 @@ public:
     void setGrowth(float rate);
 
     // The same steps over an explicit time step in seconds (fixed-step
-    // simulation, tests, tools). No allocation, no temporaries.
+    // simulation, tests, tools). No allocation, no temporaries; inline, as
+    // the systems call them for every particle of every frame.
     //@{
-    void update(const CVector2& wind, const CVector2& gravity, float dt);
-    void updateWithFade(const CVector2& wind, const CVector2& gravity, float dt);
+    void update(const CVector2& wind, const CVector2& gravity, float dt) {
+        velocity.x += gravity.x * dt;
+        velocity.y += gravity.y * dt;
+        velocity.x += wind.x * dt;
+        velocity.y += wind.y * dt;
+        position.x += velocity.x * dt;
+        position.y += velocity.y * dt;
+        life -= dt * kLifePerSecond;
+        if (growing) {
+            size.x += growth * dt;
+            size.y += growth * dt;
+        }
+    }
+    void updateWithFade(const CVector2& wind, const CVector2& gravity, float dt) {
+        // A particle born with no life at all still shows faintly for one frame.
+        alpha = life == 0.0f ? 0.05f : life * lifeScale;
+        update(wind, gravity, dt);
+    }
     //@}
+    // Life units lost per second.
+    static constexpr float kLifePerSecond = 10.0f;
 
     // The colour, each 0 to 1 (alpha follows the fade).
     //@{

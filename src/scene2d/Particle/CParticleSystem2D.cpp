@@ -82,9 +82,9 @@ void CParticleSystem2D::respawn(CParticle2D& particle) {
 }
 
 void CParticleSystem2D::createParticles(int count, float r, float g, float b, float a) {
+    CParticle2D* block = particles.append(count > 0 ? static_cast<size_t>(count) : 0);
     for (int i = 0; i < count; ++i) {
-        particles.emplace_back();
-        CParticle2D& particle = particles.back();
+        CParticle2D& particle = block[i];
         spawn(particle);
         particle.setColor(r, g, b, a);
         particle.setSize(particleSize);
@@ -117,19 +117,23 @@ void CParticleSystem2D::init(int count, float c1, float c2, float c3, float c4, 
 }
 
 CParticle2D* CParticleSystem2D::getParticle(unsigned int index) {
-    return index < particles.size() ? &particles[index] : nullptr;
+    return particles.at(index);
 }
 
 template <bool drawParticles>
 void CParticleSystem2D::stepParticles(float dt) {
-    for (CParticle2D& particle : particles) {
+    // Copies, so the loop keeps them in registers: the particles cannot
+    // change the system's wind or gravity.
+    const CVector2 w = wind, g = gravity;
+    const bool moving = animating, again = repeating;
+    particles.forEach([&](CParticle2D& particle) {
         if (particle.getLife() <= 0.0f) {
-            if (!repeating) continue;
+            if (!again) return;
             respawn(particle);
         }
-        if (animating) particle.updateWithFade(wind, gravity, dt);
+        if (moving) particle.updateWithFade(w, g, dt);
         if (drawParticles) particle.draw();
-    }
+    });
 }
 
 void CParticleSystem2D::advance(float dt) {
@@ -249,7 +253,7 @@ void CParticleSystem2D::setAnimating(bool value) { animating = value; }
 void CParticleSystem2D::setParticleSize(float width, float height, float) {
     particleSize.x = width;
     particleSize.y = height;
-    for (CParticle2D& particle : particles) particle.setSize(particleSize);
+    particles.forEach([this](CParticle2D& particle) { particle.setSize(particleSize); });
 }
 
 bool CParticleSystem2D::isActive() const { return active; }
@@ -271,21 +275,22 @@ void CParticleSystem2D::setGrowth(float rate) {
     if (rate == 0.0f) return;
     growing = true;
     growth = rate;
-    for (CParticle2D& particle : particles) particle.setGrowth(growth);
+    particles.forEach([this](CParticle2D& particle) { particle.setGrowth(growth); });
 }
 
 void CParticleSystem2D::setRepeating(bool value) { repeating = value; }
 
 void CParticleSystem2D::burst() {
-    for (CParticle2D& particle : particles) {
+    particles.forEach([this](CParticle2D& particle) {
         respawn(particle);
         particle.resetSize();
-    }
+    });
 }
 
 size_t CParticleSystem2D::getLiveCount() const {
     size_t alive = 0;
-    for (const CParticle2D& particle : particles)
+    particles.forEach([&alive](const CParticle2D& particle) {
         if (particle.getLife() > 0.0f) ++alive;
+    });
     return alive;
 }

@@ -1,11 +1,11 @@
 #ifndef MARTEN_CPARTICLESYSTEM2D_H
 #define MARTEN_CPARTICLESYSTEM2D_H
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/BlockPool.h"
 #include "platform/GL.h"
 #include "Basic/CVector2.h"
 #include "scene2d/Particle/CParticle2D.h"
@@ -166,8 +166,9 @@ private:
     template <bool drawParticles>
     void stepParticles(float dt);
 
-    // A deque keeps particle addresses stable when a later init appends.
-    std::deque<CParticle2D> particles;
+    // Blocks keep particle addresses stable when a later init appends, and
+    // each block is stepped as a plain array.
+    BlockPool<CParticle2D> particles;
     CVector2 position;
     CVector2 direction;
     float speed;
