@@ -14,7 +14,8 @@
 // own place (SceneLayout.h), the 32 x 32 check box pictures drawn 8 x 8;
 // TEXTURES 1 draws every one with Data/checkIn1.png, TEXTURES 4 takes
 // checkIn1, checkIn2, checkOff1 and checkOff2 in turn, so every sprite binds
-// another texture than the one before.
+// another texture than the one before. The sprites are drawn in one texture
+// run (CTexture::Run), as the 2D object manager draws its sprites.
 //
 // The frame time comes from the runner (--frames, MARTEN_FRAME_REPORT); the
 // number of objects drawn in the last frame goes to stderr. Run it from the
@@ -63,6 +64,8 @@ public:
             graphicsCore->clearBuffers(true, false);
             graphicsCore->resetModelview();
             engine->update();
+            // One run of texture draws, as the 2D object manager draws its sprites.
+            CTexture::Run run;
             for (int i = 0; i < count; ++i) {
                 const scene_layout::Place p = scene_layout::spritePlace(i);
                 const int t = i % textures;

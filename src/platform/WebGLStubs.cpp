@@ -13,7 +13,10 @@ GLhandleARB glGetHandleARB(GLenum) {
 }
 GLint gluBuild2DMipmaps(GLenum target, GLint internalFormat, GLsizei width, GLsizei height, GLenum format,
                         GLenum type, const void* data) {
-    glTexImage2D(target, 0, internalFormat, width, height, 0, format, type, data);
+    // WebGL takes no component count or sized format: the internal format
+    // is the data's own.
+    (void)internalFormat;
+    glTexImage2D(target, 0, static_cast<GLint>(format), width, height, 0, format, type, data);
     glGenerateMipmap(target);
     return 0;
 }

@@ -183,6 +183,10 @@ void Batcher::vertex(float x, float y) { vertex(x, y, 0.0f); }
 void Batcher::vertex(float x, float y, float z) {
     State& s = state();
     if (!buffering()) {
+#ifdef __EMSCRIPTEN__
+        // The browser's immediate mode takes a normal only before each vertex.
+        if (s.open && s.gaveNormal) glNormal3fv(s.normal);
+#endif
         glVertex3f(x, y, z);
         return;
     }
@@ -208,6 +212,12 @@ void Batcher::normal(float x, float y, float z) {
     s.normal[0] = x;
     s.normal[1] = y;
     s.normal[2] = z;
+#ifdef __EMSCRIPTEN__
+    if (s.open) {
+        s.gaveNormal = true;
+        return;
+    }
+#endif
     if (buffering()) s.gaveNormal = true;
     else glNormal3f(x, y, z);
 }

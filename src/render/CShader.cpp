@@ -10,6 +10,7 @@
 #include "image/FileBytes.h"
 #include "image/ResourcePath.h"
 #include "render/GLState.h"
+#include "render/ProgramUniforms.h"
 
 namespace {
 // The first line of a shader or program object's information log, without
@@ -69,7 +70,10 @@ void CShader::load(const std::string& fragmentFile, const std::string& vertexFil
 bool CShader::reload() {
     const GLhandleARB rebuilt = build();
     if (!rebuilt) return false;
-    if (program) glDeleteObjectARB(program);
+    if (program) {
+        glDeleteObjectARB(program);
+        ProgramUniforms::forget(program);
+    }
     program = rebuilt;
     CConsole::progressf("Reloaded shader: %s, %s\n", vertexName.c_str(), fragmentName.c_str());
     return true;

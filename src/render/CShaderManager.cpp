@@ -1,6 +1,7 @@
 #include "render/CShaderManager.h"
 
 #include <cstdio>
+#include <string>
 
 #include "core/CConsole.h"
 #include "render/CShader.h"
@@ -32,6 +33,18 @@ const BuiltIn builtIns[] = {
     {"Loading shadow mapping pcf shader...", "shaders/ShadowMappingPCF.vert", "shaders/ShadowMappingPCF.frag"},
     {"Loading parallax map shader...", "shaders/parallax3.vert", "shaders/parallax3.frag"},
 };
+
+
+// The browser's OpenGL ES 2 lacks the desktop built-ins the programs read
+// (light 0, the normal matrix, depth-compare samplers): it loads their GLSL
+// ES counterparts of the same names from shaders/es/.
+std::string backendFile(const std::string& file) {
+#ifdef __EMSCRIPTEN__
+    const std::string folder = "shaders/";
+    if (file.compare(0, folder.size(), folder) == 0) return folder + "es/" + file.substr(folder.size());
+#endif
+    return file;
+}
 }
 
 CShaderManager::CShaderManager() { shaders.reserve(sizeof builtIns / sizeof builtIns[0]); }
@@ -48,7 +61,7 @@ void CShaderManager::loadDefaultShaders() {
     for (const BuiltIn& b : builtIns) {
         CConsole::progressf("%s\n", b.message);
         auto shader = std::make_unique<CShader>();
-        shader->load(b.fragmentFile, b.vertexFile);
+        shader->load(backendFile(b.fragmentFile), backendFile(b.vertexFile));
         addShader(std::move(shader));
     }
 }

@@ -20,7 +20,40 @@
 
 namespace {
 const TextureRegion wholeTexture = {1, 1, 0, 0};
+
+const CTexture::Run* innermostRun = nullptr;
+
+// Inside a run, the "colors" location of the last program asked for: a
+// program cannot be relinked or replaced while a run lives (shaders reload
+// between frames), so the lookup is made once per run, not once per quad.
+struct ColorLocation {
+    GLhandleARB program = 0;
+    GLint location = -1;
+};
+ColorLocation runLocation;
+
+GLint colorLocation(GLhandleARB program) {
+    if (!innermostRun) return glGetUniformLocationARB(program, "colors");
+    if (runLocation.program != program || runLocation.location < 0) {
+        runLocation.program = program;
+        runLocation.location = glGetUniformLocationARB(program, "colors");
+    }
+    return runLocation.location;
 }
+}
+
+CTexture::Run::Run() : before(GLState::program()), outer(innermostRun) {
+    innermostRun = this;
+    runLocation = ColorLocation{};
+}
+
+CTexture::Run::~Run() {
+    innermostRun = outer;
+    runLocation = ColorLocation{};
+    GLState(GLState::KEEP).useProgram(before);
+}
+
+const CTexture::Run* CTexture::Run::innermost() { return innermostRun; }
 
 CTexture::CTexture() = default;
 
@@ -100,11 +133,22 @@ void CTexture::applyRotation(float scale, float angle, float px, float py, Textu
 void CTexture::setColorUniform(float r, float g, float b, float a) {
     GLState state(GLState::KEEP);
     state.activeTexture(GL_TEXTURE0_ARB);
-    // A texture whose image failed to load has no shader: draw untextured.
-    if (!shader || !*shader) return;
-    state.useProgram((*shader)->getProgram());
-    const GLint location = glGetUniformLocationARB((*shader)->getProgram(), "colors");
-    glUniform4fARB(location, r, g, b, a);
+    // A texture whose image failed to load has no shader: draw untextured,
+    // under the program a draw outside the run would find.
+    if (!shader || !*shader) {
+        if (innermostRun) state.useProgram(innermostRun->programBefore());
+        return;
+    }
+    const GLhandleARB program = (*shader)->getProgram();
+    state.useProgram(program);
+    glUniform4fARB(colorLocation(program), r, g, b, a);
+}
+
+void CTexture::finishDraw() {
+    // Outside a run every draw ends with no program bound; inside one the
+    // shader stays for the next draw. The current colour ends white either way.
+    if (!innermostRun && shader && *shader) GLState(GLState::KEEP).useProgram(0);
+    Batcher::color(1, 1, 1);
 }
 
 void CTexture::drawQuad(float px, float py, const TextureRegion* region, float scale, float angle, float r, float g,
@@ -129,9 +173,7 @@ void CTexture::drawQuad(float px, float py, const TextureRegion* region, float s
         Batcher::texCoord(region->left, 1 - region->bottom); Batcher::vertex(0, h);
     }
     Batcher::end();
-    // Every draw ends with no program bound and a white current colour.
-    if (shader && *shader) GLState(GLState::KEEP).useProgram(0);
-    Batcher::color(1, 1, 1);
+    finishDraw();
     MatrixStack::pop();
 }
 
@@ -150,9 +192,7 @@ void CTexture::draw() {
     Batcher::texCoord(1, 0); Batcher::vertex(width, 0);
     Batcher::texCoord(0, 0); Batcher::vertex(0, 0);
     Batcher::end();
-    // Every draw ends with no program bound and a white current colour.
-    if (shader && *shader) GLState(GLState::KEEP).useProgram(0);
-    Batcher::color(1, 1, 1);
+    finishDraw();
     MatrixStack::pop();
 }
 

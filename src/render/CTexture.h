@@ -25,8 +25,39 @@ struct TextureRegion {
 
 // One OpenGL texture made from an image file, drawn as a textured quad
 // through the simple texture shader.
+//
+// What a draw leaves behind: the current colour white, the texture bound on
+// unit 0 (the active unit), and
+// - outside a Run, no program bound (the fixed pipeline), as before the draw;
+// - inside a Run, the simple texture shader still bound, for the next draw
+//   to use as it is; the Run puts back the program it found when it ends.
 class CTexture {
 public:
+    // A run of texture draws sharing one program: while one lives, the draws
+    // leave the simple texture shader bound instead of unbinding it after
+    // every quad (on a software rasteriser, switching the program costs many
+    // times the quad). When it ends, the program in use when it began is
+    // bound again, so after the run OpenGL is as the same draws outside a
+    // run would leave it. Runs nest. Drawing other than texture draws may go
+    // inside a run only if it binds the program it needs (fonts and bounding
+    // boxes do); an untextured Batcher quad would pick up the texture shader.
+    class Run {
+    public:
+        Run();
+        ~Run();
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+
+        // The innermost run alive, or null.
+        static const Run* innermost();
+        // The program in use when the run began.
+        GLhandleARB programBefore() const { return before; }
+
+    private:
+        GLhandleARB before;
+        const Run* outer;
+    };
+
     // No image: id 0, 0 x 0.
     CTexture();
     // Loads an image file (PNG, TGA, BMP, PCX, JPEG...; a relative name
@@ -64,7 +95,8 @@ public:
     // Draws the picture with its top left corner at `position` (pixels, 2D
     // mode); scale multiplies the size, angle turns
     // the quad by that many degrees (clockwise on screen, y being down), and
-    // r, g, b, a (0 to 1) multiply the picture's colours and opacity.
+    // r, g, b, a (0 to 1) multiply the picture's colours and opacity. The
+    // state left behind: see the class comment.
     void draw(const CVector2& position, float scale, float angle, float r, float g, float b, float a);
     // Draws the picture at its own x, y with its alpha, unscaled and upright.
     void draw();
@@ -121,6 +153,7 @@ private:
     void drawQuad(float x, float y, const TextureRegion* region, float scale, float angle, float r, float g, float b,
                   float a);
     void setColorUniform(float r, float g, float b, float a);
+    void finishDraw();
 };
 
 #endif

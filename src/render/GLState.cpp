@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "render/LightState.h"
 #include "render/MatrixStack.h"
+#include "render/ProgramBinding.h"
 
 namespace {
 
@@ -127,6 +129,11 @@ GLint matrixModeNow() {
 // that unit or face active.
 Value query(const Key& key) {
     Value v;
+#ifdef __EMSCRIPTEN__
+    // WebGL cannot be asked for these: a value no setting has, so that the
+    // next setter issues its call.
+    if (key.kind == HINT || key.kind == CLIENT_ACTIVE_TEXTURE) return v;
+#endif
     switch (key.kind) {
     case CAPABILITY: v.a = glIsEnabled(key.name) ? GL_TRUE : GL_FALSE; break;
     case BLEND_FUNC: v.a = integer(GL_BLEND_SRC); v.b = integer(GL_BLEND_DST); break;
@@ -190,14 +197,29 @@ void issue(const Key& key, Value v) {
     ++record().issued;
     switch (key.kind) {
     case CAPABILITY:
+#ifdef __EMSCRIPTEN__
+        // WebGL's points are always sprites: there is no switch to call.
+        if (key.name != GL_POINT_SPRITE_ARB) {
+            if (v.a) glEnable(key.name);
+            else glDisable(key.name);
+        }
+        ProgramBinding::capability(key.name, key.index, v.a != 0);
+#else
         if (v.a) glEnable(key.name);
         else glDisable(key.name);
+#endif
         break;
     case BLEND_FUNC: glBlendFunc(static_cast<GLenum>(v.a), static_cast<GLenum>(v.b)); break;
     case DEPTH_MASK: glDepthMask(v.a ? GL_TRUE : GL_FALSE); break;
     case DEPTH_FUNC: glDepthFunc(static_cast<GLenum>(v.a)); break;
     case SHADE_MODEL: glShadeModel(static_cast<GLenum>(v.a)); break;
-    case HINT: glHint(key.name, static_cast<GLenum>(v.a)); break;
+    case HINT:
+#ifdef __EMSCRIPTEN__
+        // WebGL knows the mipmap hint only; the others are advice it lacks.
+        if (key.name != GL_GENERATE_MIPMAP_HINT) break;
+#endif
+        glHint(key.name, static_cast<GLenum>(v.a));
+        break;
     case POLYGON_MODE:
         if (v.a == v.b) {
             glPolygonMode(GL_FRONT_AND_BACK, static_cast<GLenum>(v.a));
@@ -217,7 +239,14 @@ void issue(const Key& key, Value v) {
     case CLIENT_ACTIVE_TEXTURE: glClientActiveTextureARB(static_cast<GLenum>(v.a)); break;
     case TEXTURE_2D: glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(v.a)); break;
     case TEXTURE_ENV_MODE: glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, v.a); break;
-    case PROGRAM: glUseProgramObjectARB(static_cast<GLhandleARB>(v.a)); break;
+    case PROGRAM:
+#ifdef __EMSCRIPTEN__
+        // WebGL has no fixed-function lighting: a program stands in for it.
+        ProgramBinding::useProgram(static_cast<GLuint>(v.a));
+#else
+        glUseProgramObjectARB(static_cast<GLhandleARB>(v.a));
+#endif
+        break;
     case PIXEL_STORE: glPixelStorei(key.name, v.a); break;
     case COLOR_MASK: glColorMask((v.a & 1) != 0, (v.a & 2) != 0, (v.a & 4) != 0, (v.a & 8) != 0); break;
     case CULL_FACE_MODE: glCullFace(static_cast<GLenum>(v.a)); break;
@@ -501,6 +530,8 @@ PassState GLState::current() {
 
 GLuint GLState::boundTexture2D() { return static_cast<GLuint>(known(keyOf(TEXTURE_2D, 0)).a); }
 
+GLhandleARB GLState::program() { return static_cast<GLhandleARB>(known({PROGRAM, 0, 0}).a); }
+
 void GLState::viewport(GLint out[4]) { glGetIntegerv(GL_VIEWPORT, out); }
 
 unsigned long GLState::issuedCalls() { return record().issued; }
@@ -508,6 +539,10 @@ unsigned long GLState::issuedCalls() { return record().issued; }
 void GLState::reset() {
     record().entries.clear();
     record().defaultsHold = true;
+    LightState::reset();
+#ifdef __EMSCRIPTEN__
+    ProgramBinding::reset();
+#endif
 }
 
 void GLState::resynchronise() { forget(); }
@@ -550,6 +585,21 @@ GLState::ForeignCode::~ForeignCode() {
     --record().foreign;
     forget();
     if (ending != ATTRIBUTES_POPPED) return;
+#ifdef __EMSCRIPTEN__
+    // WebGL has no attribute stack (glPopAttrib does nothing there): the
+    // settings it would put back are issued again, the active unit last.
+    const Saved* unit = nullptr;
+    for (const Saved& s : saved) {
+        if (!s.known || !poppedWithAttributes(s.key.kind)) continue;
+        if (s.key.kind == ACTIVE_TEXTURE) {
+            unit = &s;
+            continue;
+        }
+        select(s.key);
+        issue(s.key, s.value);
+    }
+    if (unit) issue(unit->key, unit->value);
+#endif
     for (Entry& entry : record().entries) {
         if (!poppedWithAttributes(entry.key.kind)) continue;
         for (const Saved& s : saved) {

@@ -88,6 +88,8 @@ public:
     static PassState current();
     // The texture bound to the active unit's 2D target.
     static GLuint boundTexture2D();
+    // The GLSL program in use (0: the fixed pipeline).
+    static GLhandleARB program();
     // Viewport x, y, width, height.
     static void viewport(GLint out[4]);
     // State-changing OpenGL calls issued by every scope so far; what a

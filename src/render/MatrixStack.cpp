@@ -134,18 +134,35 @@ void MatrixStack::perspective(double fovy, double aspect, double n, double f) {
     m.m[14] = static_cast<float>(-2 * n * f / (f - n));
     m.m[15] = 0;
     multiplyTop(m);
+#ifdef __EMSCRIPTEN__
+    // The browser's GLU replaces the matrix instead of multiplying it.
+    glMultMatrixf(m.m);
+#else
     gluPerspective(fovy, aspect, n, f);
+#endif
 }
 
 void MatrixStack::lookAt(double ex, double ey, double ez, double cx, double cy, double cz, double ux, double uy,
                          double uz) {
-    multiplyTop(lookingAt(ex, ey, ez, cx, cy, cz, ux, uy, uz));
+    const matrix4x4f m = lookingAt(ex, ey, ez, cx, cy, cz, ux, uy, uz);
+    multiplyTop(m);
+#ifdef __EMSCRIPTEN__
+    // The browser's gluLookAt overwrites the matrix, taking it for the eye.
+    glMultMatrixf(m.m);
+#else
     gluLookAt(ex, ey, ez, cx, cy, cz, ux, uy, uz);
+#endif
 }
 
 const matrix4x4f& MatrixStack::current() { return top(); }
 
 const matrix4x4f& MatrixStack::current(Mode m) { return stacks().of(m).back(); }
+
+const matrix4x4f& MatrixStack::textureMatrix(int unit) {
+    static const matrix4x4f identity;
+    if (unit < 0 || unit >= TEXTURE_UNITS) return identity;
+    return stacks().texture[unit].back();
+}
 
 int MatrixStack::depth(Mode m) { return static_cast<int>(stacks().of(m).size()) - 1; }
 

@@ -68,6 +68,9 @@ public:
     static const matrix4x4f& current();
     /// The top matrix of the given stack (TEXTURE: the selected unit's).
     static const matrix4x4f& current(Mode mode);
+    /// The top texture matrix of a texture unit (identity outside 0..7),
+    /// whichever unit is selected.
+    static const matrix4x4f& textureMatrix(int unit);
     /// Matrices pushed on the given stack beyond its first (0 when balanced).
     static int depth(Mode mode);
 

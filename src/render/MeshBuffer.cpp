@@ -31,7 +31,15 @@ MeshBuffer& MeshBuffer::operator=(MeshBuffer&& other) noexcept {
     return *this;
 }
 
-bool MeshBuffer::available() { return glGenBuffersARB && glBindBufferARB && glBufferDataARB && glDeleteBuffersARB; }
+bool MeshBuffer::available() {
+#ifdef __EMSCRIPTEN__
+    // The browser's GL emulation reads every array of a draw from the one
+    // buffer bound last: arrays kept in memory, which it packs itself.
+    return false;
+#else
+    return glGenBuffersARB && glBindBufferARB && glBufferDataARB && glDeleteBuffersARB;
+#endif
+}
 
 bool MeshBuffer::make(const std::vector<float>& positions, const std::vector<float>& normals,
                       const std::vector<float>& texCoords) {

@@ -140,8 +140,12 @@ PassState ScenePass::afterShadowMapLit() {
 }
 
 void ScenePass::compareWithShadowMap() {
+#ifndef __EMSCRIPTEN__
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE_ARB, GL_COMPARE_R_TO_TEXTURE_ARB);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC_ARB, GL_LEQUAL);
+#endif
+    // WebGL has no depth comparison in the sampler: its programs read the
+    // depth texture as it is and compare themselves.
 }
 
 void ScenePass::runApplicationDrawing(const std::function<void()>& draw, Layer layer) {

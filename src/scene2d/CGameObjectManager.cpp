@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "render/CTexture.h"
 #include "scene2d/CGameObject.h"
 
 CGameObjectManager::CGameObjectManager() = default;
@@ -18,10 +19,14 @@ void CGameObjectManager::removeObject(CGameObject2D& object) {
 void CGameObjectManager::updateAndDraw() {
     for (CGameObject2D* object : objects) object->moveForward();
     resolveCollisions();
-    for (CGameObject2D* object : objects) {
-        if (outlines) object->draw();
-        else object->drawSprite();
+    if (outlines) {
+        // draw may be an application's own: it runs as it is, outside a run.
+        for (CGameObject2D* object : objects) object->draw();
+        return;
     }
+    // Sprites only: one texture shader binding for all of them.
+    CTexture::Run run;
+    for (CGameObject2D* object : objects) object->drawSprite();
 }
 
 std::vector<CGameObject2D*> CGameObjectManager::getHits(const CGameObject2D& object) const {

@@ -21,6 +21,8 @@ void CParallaxScroll::scrollDown(int layer) { layers.move(layer, 0, layers.step(
 void CParallaxScroll::scrollRight(int layer) { layers.move(layer, layers.step(layer), 0); }
 
 void CParallaxScroll::draw() {
+    // The tiles share the texture shader: bound once for all of them.
+    CTexture::Run run;
     for (int number = 1; number <= 3; ++number)
         for (const auto& tile : *layers.layer(number)) tile->draw();
 }

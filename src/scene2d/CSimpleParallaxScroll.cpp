@@ -19,6 +19,8 @@ void CSimpleParallaxScroll::scrollRight(int layer) { layers.move(layer, layers.s
 
 void CSimpleParallaxScroll::draw() {
     const float windowWidth = graphicsCore ? static_cast<float>(graphicsCore->getWidth()) : 0.0f;
+    // The tiles share the texture shader: bound once for all of them.
+    CTexture::Run run;
     for (int number = 1; number <= 3; ++number)
         for (const auto& tile : *layers.layer(number))
             if (isTileVisible(number, tile->x, tile->width, windowWidth)) tile->draw();

@@ -132,6 +132,9 @@ TEST_F(GameObject2DGlTest, ManagerStopsAMoverAtTheObstacleAndDrawsBoth) {
     EXPECT_FALSE(isGreen(readPixel(60, 16)));
     const auto blue = readPixel(116, 16);
     EXPECT_TRUE(blue[0] < 40 && blue[1] < 40 && blue[2] > 215);
+    // The sprites share one shader binding, undone when they are drawn.
+    EXPECT_EQ(glGetHandleARB(GL_PROGRAM_OBJECT_ARB), 0u);
+    EXPECT_EQ(GLState::program(), 0u);
 }
 
 TEST_F(GameObject2DGlTest, ForwardMovesAreProposedEveryFrame) {

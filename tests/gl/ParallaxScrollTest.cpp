@@ -16,6 +16,7 @@
 #include "core/CUtils.h"
 #include "render/CGraphicsCore.h"
 #include "render/CTexture.h"
+#include "render/GLState.h"
 #include "scene2d/CParallaxScroll.h"
 #include "scene2d/CSimpleParallaxScroll.h"
 
@@ -192,6 +193,9 @@ TEST_F(ParallaxScrollGl, MissingTilesTakeTheirPlaceAndDrawNothing) {
     scroll.shiftLayer(1, 1);
     scroll.draw();
     EXPECT_TRUE(isColor(readPixel(32, 24), 255, 0, 0));
+    // The tiles share one shader binding, undone when they are drawn.
+    EXPECT_EQ(glGetHandleARB(GL_PROGRAM_OBJECT_ARB), 0u);
+    EXPECT_EQ(GLState::program(), 0u);
 
     clearFrame();
     CSimpleParallaxScroll simple;
@@ -205,6 +209,7 @@ TEST_F(ParallaxScrollGl, MissingTilesTakeTheirPlaceAndDrawNothing) {
     simple.scrollRight(2);
     simple.draw();
     EXPECT_TRUE(isColor(readPixel(32, 24), 0, 0, 0));
+    EXPECT_EQ(glGetHandleARB(GL_PROGRAM_OBJECT_ARB), 0u);
 }
 
 }

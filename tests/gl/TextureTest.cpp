@@ -12,6 +12,8 @@
 #include "render/CTexture.h"
 #include "render/CTGA.h"
 #include "render/CTGALoader.h"
+#include "render/CShader.h"
+#include "render/CShaderManager.h"
 #include "render/CTextureManager.h"
 #include "render/bmp.h"
 #include "render/pcx.h"
@@ -265,6 +267,97 @@ TEST_F(TextureTest, EachLoaderMakesItsKindOfTexture) {
         if (id != texture.id) glDeleteTextures(1, &id);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+
+GLhandleARB boundProgram() { return glGetHandleARB(GL_PROGRAM_OBJECT_ARB); }
+
+std::vector<uint8_t> readFrame() {
+    std::vector<uint8_t> pixels(static_cast<size_t>(kGlTestWidth) * kGlTestHeight * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, kGlTestWidth, kGlTestHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+// Inside a run the draws keep the texture shader bound from one to the
+// next; the pictures are those of the same draws outside a run, and the run
+// puts back the program it found.
+TEST_F(TextureTest, DrawsInARunKeepTheShaderBoundAndDrawTheSamePicture) {
+    CTexture quarters(writeQuarters(files.dir, "q.png", 4));
+    CTexture big(writeQuarters(files.dir, "q64.png", 64), 0.5f);
+    testing::internal::CaptureStdout();
+    CTexture missing(files.dir + "/none.png");
+    testing::internal::GetCapturedStdout();
+    // A texture without a picture has no shader: its quad must come out as
+    // outside a run (untextured, white), not through the texture shader.
+    missing.setWidth(16);
+    missing.setHeight(16);
+    ASSERT_TRUE(quarters.shader && *quarters.shader);
+    const GLhandleARB textureShader = (*quarters.shader)->getProgram();
+    auto drawAll = [&] {
+        quarters.draw(10, 10, 8, 0, 1, 0.5f, 1, 1);
+        missing.draw(60, 10, 1, 0, 1, 1, 1, 1);
+        big.drawRegion(100, 10, TextureRegion{0.5f, 1, 0, 0.5f}, 2, 30, 1, 1, 1, 1);
+        missing.drawRegion(CVector2(60, 40), TextureRegion{1, 1, 0, 0}, 1, 0, 0, 0, 1, 1);
+        big.x = 200;
+        big.y = 100;
+        big.draw();
+        quarters.draw(CVector2(300, 10), 4, 0, 1, 1, 1, 0.5f);
+    };
+
+    drawAll();
+    const std::vector<uint8_t> alone = readFrame();
+    EXPECT_EQ(boundProgram(), 0u);
+    EXPECT_TRUE(near(readPixel(68, 18), 255, 255, 255));
+    EXPECT_TRUE(near(readPixel(68, 48), 255, 255, 255));
+
+    clearFrame();
+    {
+        CTexture::Run run;
+        drawAll();
+        EXPECT_EQ(boundProgram(), textureShader);
+        EXPECT_EQ(GLState::program(), textureShader);
+        GLfloat color[4];
+        glGetFloatv(GL_CURRENT_COLOR, color);
+        EXPECT_EQ(color[0], 1.0f);
+        EXPECT_EQ(color[1], 1.0f);
+        EXPECT_EQ(color[2], 1.0f);
+    }
+    EXPECT_EQ(boundProgram(), 0u);
+    EXPECT_EQ(GLState::program(), 0u);
+    EXPECT_TRUE(readFrame() == alone) << "a run changed the picture";
+}
+
+// A run ends with the program it began with, nested runs included, and a
+// draw after the run ends unbinds again.
+TEST_F(TextureTest, RunPutsBackTheProgramItFound) {
+    CTexture quarters(writeQuarters(files.dir, "q.png", 4));
+    ASSERT_TRUE(quarters.shader && *quarters.shader);
+    const GLhandleARB textureShader = (*quarters.shader)->getProgram();
+    CShader** other = shaderManager->getShader(SHADER_COLOR_WITH_TEXTURE);
+    ASSERT_TRUE(other && *other);
+    const GLhandleARB otherProgram = (*other)->getProgram();
+    ASSERT_NE(otherProgram, textureShader);
+    GLState(GLState::KEEP).useProgram(otherProgram);
+    {
+        CTexture::Run outer;
+        EXPECT_EQ(CTexture::Run::innermost(), &outer);
+        quarters.draw(0, 0, 1, 0, 1, 1, 1, 1);
+        {
+            CTexture::Run inner;
+            EXPECT_EQ(CTexture::Run::innermost(), &inner);
+            quarters.draw(10, 0, 1, 0, 1, 1, 1, 1);
+        }
+        EXPECT_EQ(CTexture::Run::innermost(), &outer);
+        EXPECT_EQ(boundProgram(), textureShader);
+    }
+    EXPECT_EQ(CTexture::Run::innermost(), nullptr);
+    EXPECT_EQ(boundProgram(), otherProgram);
+    EXPECT_EQ(GLState::program(), otherProgram);
+    quarters.draw(20, 0, 1, 0, 1, 1, 1, 1);
+    EXPECT_EQ(boundProgram(), 0u);
+    EXPECT_EQ(GLState::program(), 0u);
 }
 
 }

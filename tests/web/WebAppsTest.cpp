@@ -40,10 +40,6 @@ std::ostream& operator<<(std::ostream& out, const AppCase& c) { return out << c.
 
 // The mouse rests where each desktop test puts it: the browser has no pointer
 // of its own in a headless run, and the applications draw theirs.
-const std::vector<KnownFault> kLightingCrash = {
-    {"chromium gave no page", "the lighting shaders do not compile in GLSL ES: the page crashes"},
-    {"the page did not end", "the page crashes"},
-    {"no picture", "no picture: the page crashes"}};
 const AppCase kApps[] = {
     {"particle2d", "0 mouse 900 700\n", 40, {}},
     {"simple-parallax", "0 mouse 512 384\n", 40, {}},
@@ -53,8 +49,16 @@ const AppCase kApps[] = {
     {"territory", "0 mouse 512 384\n", 40, {}},
     // The first check box clicked: its ticked picture shows.
     {"gui", "0 mouse 166 495\n5 buttondown 1 166 495\n6 buttonup 1 166 495\n", 40, {}},
-    {"engine-test", "0 mouse 400 300\n", 40, kLightingCrash},
-    {"shadows", "0 mouse 400 300\n", 40, kLightingCrash},
+    // Measured: 0.056% of the pixels beyond the threshold, mean 0.52, all
+    // in the point-sprite cluster (SwiftShader sizes and blends the sprites
+    // a little apart from llvmpipe).
+    {"engine-test", "0 mouse 400 300\n", 40,
+     {{"the pictures differ", "point sprites a few pixels apart; mean 0.52 against 0.5"}}},
+    // Measured: 0.11% of the pixels beyond the threshold, mean 0.13, along
+    // the shadow map's edges (PCF taps on the 512 map at SwiftShader's depth
+    // precision).
+    {"shadows", "0 mouse 400 300\n", 40,
+     {{"the pictures differ", "shadow-map edges a pixel apart; 0.11% of the pixels against 0.1%"}}},
 };
 
 const WebHarness& harness() {

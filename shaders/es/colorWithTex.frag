@@ -1,0 +1,7 @@
+// Colour with texture (GLSL ES 1.00): texel from unit 0 modulated by the vertex colour.
+uniform sampler2D tex;   // unit 0
+
+void main()
+{
+    gl_FragColor = texture2D(tex, gl_TexCoord[0].st) * gl_Color;
+}
