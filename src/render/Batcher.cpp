@@ -15,13 +15,7 @@ struct Vertex {
 };
 
 struct State {
-#ifdef __EMSCRIPTEN__
-    // WebGL has no immediate mode: the emulation's glBegin is slow and
-    // partial, and its polygon mode does nothing.
-    Batcher::Backend backend = Batcher::BUFFERED;
-#else
     Batcher::Backend backend = Batcher::IMMEDIATE;
-#endif
     bool outlines = false;
     Batcher::Primitive primitive = Batcher::TRIANGLES;
     bool open = false;

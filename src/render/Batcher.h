@@ -13,7 +13,7 @@
 /// Two ways to reach the driver:
 /// - IMMEDIATE (the desktop default) issues OpenGL's immediate-mode calls
 ///   one for one, so pictures are exactly those of glBegin/glEnd;
-/// - BUFFERED (the browser build's default) gathers a primitive's vertices
+/// - BUFFERED (the browser build's 2D windows) gathers a primitive's vertices
 ///   and draws them with array calls at end(), quads turned into indexed
 ///   triangles and outlined polygons into lines: the path of a backend
 ///   without immediate mode, quads or polygon modes (OpenGL ES 2, WebGL).

@@ -83,6 +83,12 @@ bool CGraphicsCore::init(int w, int h, int depth, bool fullscreen, bool mode2D) 
     MatrixStack::reset();
     GLState::reset();
     Batcher::setOutlines(false);
+#ifdef __EMSCRIPTEN__
+    // WebGL has no immediate mode, quads or polygon modes: 2D drawing goes
+    // out as arrays. 3D windows keep the emulation's glBegin, which their
+    // GLSL ES programs are written against.
+    Batcher::setBackend(mode2D ? Batcher::BUFFERED : Batcher::IMMEDIATE);
+#endif
     if (pixelRectangle) pixelRectangle->abandon();
     rasterWindow[0] = rasterWindow[1] = 0;
     rasterWindow[2] = -1;
