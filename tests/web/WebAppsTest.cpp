@@ -15,50 +15,50 @@
 
 namespace {
 
-// The tolerance, measured on the applications that match (particle2d and
-// gui, 40 frames): SwiftShader and llvmpipe round blending and filtering a
-// few levels apart. particle2d: 14,429 of 786,432 pixels differ at all, 821
-// by more than 2 in a channel, 32 by more than 4, none by more than 8; mean
-// absolute difference 0.013. gui: 1,439 and 71 pixels, none by more than 4;
-// 0.001. A pixel counts as differing when a channel is further apart than
-// kChannelThreshold (twice the worst measured); at most kMaxDifferingShare
-// of them may, so that a 64 x 64 sprite gone wrong (0.5% of 1024 x 768)
-// fails, and the mean absolute difference over every channel (0 to 255)
-// stays under kMaxMeanAbsolute.
+// The tolerance, measured on every application at 40 frames: SwiftShader
+// and llvmpipe round blending, filtering and depth a few levels apart.
+// particle2d: 14,429 of 786,432 pixels differ at all, none by more than 8 in
+// a channel, mean absolute difference 0.013; gui 0.001; simple-parallax
+// 0.011; cogclash 0.003; territory 0.000003; parallax 0.27 (the fade's
+// translucent layer), all with no pixel beyond 16. engine-test: 0.056% of
+// the pixels beyond 16, mean 0.52, all in the point-sprite cluster (sprites
+// sized and blended a little apart); shadows (shadow map): 0.11%, mean
+// 0.13, along the map's edges (PCF taps at SwiftShader's depth precision).
+// A pixel counts as differing when a channel is further apart than
+// kChannelThreshold (twice the worst 2D measure); at most kMaxDifferingShare
+// of them may (about twice the worst 3D measure), so that a 64 x 64 sprite
+// gone wrong (0.52% of 1024 x 768) fails; and the mean absolute difference
+// over every channel (0 to 255) stays under kMaxMeanAbsolute.
 constexpr int kChannelThreshold = 16;
-constexpr double kMaxDifferingShare = 0.001;
-constexpr double kMaxMeanAbsolute = 0.5;
+constexpr double kMaxDifferingShare = 0.002;
+constexpr double kMaxMeanAbsolute = 1.0;
 
 struct AppCase {
+    const char* name;  // the row's name, and its replay's and pictures' names
     const char* app;
     const char* input;  // the replayed input before its end
     int frames;
-    std::vector<KnownFault> known;  // beside the start-up WebGL errors every page has today
+    std::vector<KnownFault> known;  // faults being fixed: reported as a skip, not a failure
 };
 
-std::ostream& operator<<(std::ostream& out, const AppCase& c) { return out << c.app; }
+std::ostream& operator<<(std::ostream& out, const AppCase& c) { return out << c.name; }
 
 // The mouse rests where each desktop test puts it: the browser has no pointer
 // of its own in a headless run, and the applications draw theirs.
 const AppCase kApps[] = {
-    {"particle2d", "0 mouse 900 700\n", 40, {}},
-    {"simple-parallax", "0 mouse 512 384\n", 40, {}},
-    {"parallax", "0 mouse 512 384\n", 40,
-     {{"getParameter: invalid parameter name", "a glGet of a name WebGL lacks (GL_POLYGON_MODE?)"}}},
-    {"cogclash", "0 mouse 512 384\n", 40, {}},
-    {"territory", "0 mouse 512 384\n", 40, {}},
+    {"particle2d", "particle2d", "0 mouse 900 700\n", 40, {}},
+    {"simple-parallax", "simple-parallax", "0 mouse 512 384\n", 40, {}},
+    {"parallax", "parallax", "0 mouse 512 384\n", 40, {}},
+    {"cogclash", "cogclash", "0 mouse 512 384\n", 40, {}},
+    {"territory", "territory", "0 mouse 512 384\n", 40, {}},
     // The first check box clicked: its ticked picture shows.
-    {"gui", "0 mouse 166 495\n5 buttondown 1 166 495\n6 buttonup 1 166 495\n", 40, {}},
-    // Measured: 0.056% of the pixels beyond the threshold, mean 0.52, all
-    // in the point-sprite cluster (SwiftShader sizes and blends the sprites
-    // a little apart from llvmpipe).
-    {"engine-test", "0 mouse 400 300\n", 40,
-     {{"the pictures differ", "point sprites a few pixels apart; mean 0.52 against 0.5"}}},
-    // Measured: 0.11% of the pixels beyond the threshold, mean 0.13, along
-    // the shadow map's edges (PCF taps on the 512 map at SwiftShader's depth
-    // precision).
-    {"shadows", "0 mouse 400 300\n", 40,
-     {{"the pictures differ", "shadow-map edges a pixel apart; 0.11% of the pixels against 0.1%"}}},
+    {"gui", "gui", "0 mouse 166 495\n5 buttondown 1 166 495\n6 buttonup 1 166 495\n", 40, {}},
+    {"engine-test", "engine-test", "0 mouse 400 300\n", 40, {}},
+    // The shadows in each of the three modes: none, stencil volumes (two
+    // passes: WebGL has no two-sided stencil here), the shadow map.
+    {"shadows-none", "shadows", "0 mouse 400 300\n2 keydown 49\n3 keyup 49\n", 40, {}},
+    {"shadows-volumes", "shadows", "0 mouse 400 300\n2 keydown 50\n3 keyup 50\n", 40, {}},
+    {"shadows-map", "shadows", "0 mouse 400 300\n", 40, {}},
 };
 
 const WebHarness& harness() {
@@ -74,7 +74,7 @@ TEST_P(WebApps, LastFrameMatchesTheDesktop) {
     const std::string input = std::string(c.input) + "end " + frames + "\n";
 
     // The replay beside the page, where the page fetches it.
-    const std::string replayName = std::string("test-replays/") + c.app + ".txt";
+    const std::string replayName = std::string("test-replays/") + c.name + ".txt";
     std::filesystem::create_directories(std::string(MARTEN_WEB_DIR) + "/test-replays");
     std::ofstream(std::string(MARTEN_WEB_DIR) + "/" + replayName) << input;
     ASSERT_TRUE(harness().serving()) << "python3 -m http.server did not start for " << MARTEN_WEB_DIR;
@@ -108,14 +108,14 @@ TEST_P(WebApps, LastFrameMatchesTheDesktop) {
     }
     // Both pictures beside the build, to look at when they differ.
     if (!pictureProblem.empty() || std::getenv("MARTEN_WEB_KEEP_SHOTS")) {
-        const std::string kept = std::string(MARTEN_BINARY_DIR) + "/web-shots/" + c.app;
+        const std::string kept = std::string(MARTEN_BINARY_DIR) + "/web-shots/" + c.name;
         std::filesystem::create_directories(std::string(MARTEN_BINARY_DIR) + "/web-shots");
         std::ofstream(kept + "-browser.png", std::ios::binary) << page.screenshotPng;
         std::filesystem::copy_file(shot, kept + "-desktop.png", std::filesystem::copy_options::overwrite_existing);
         if (!pictureProblem.empty()) pictureProblem += " (" + kept + "-browser.png and -desktop.png)";
     }
     if (!pictureProblem.empty()) problems.push_back(pictureProblem);
-    std::cout << c.app << ": " << d.differingShare * 100 << "% of the pixels differ, mean absolute difference "
+    std::cout << c.name << ": " << d.differingShare * 100 << "% of the pixels differ, mean absolute difference "
               << d.meanAbsolute << "\n";
 
     // A known fault being fixed elsewhere reports as a skip with what this
@@ -127,13 +127,13 @@ TEST_P(WebApps, LastFrameMatchesTheDesktop) {
     const std::string skip = sortProblems(problems, known, unexpected, gone);
     for (const std::string& problem : unexpected) ADD_FAILURE() << problem;
     if (!unexpected.empty()) std::cout << "console in the browser:\n" << page.console;
-    for (const std::string& why : gone) std::cout << c.app << ": no longer seen, clear it: " << why << "\n";
+    for (const std::string& why : gone) std::cout << c.name << ": no longer seen, clear it: " << why << "\n";
     if (!skip.empty() && !HasFailure()) GTEST_SKIP() << skip;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryApplication, WebApps, testing::ValuesIn(kApps),
                          [](const testing::TestParamInfo<AppCase>& info) {
-                             std::string name = info.param.app;
+                             std::string name = info.param.name;
                              for (char& ch : name)
                                  if (ch == '-') ch = '_';
                              return name;

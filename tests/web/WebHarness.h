@@ -55,12 +55,9 @@ struct KnownFault {
 std::string sortProblems(const std::vector<std::string>& problems, const std::vector<KnownFault>& known,
                          std::vector<std::string>& unexpected, std::vector<std::string>& gone);
 
-// Every page logs these WebGL errors today: glHint with a desktop-only target
-// and the shadow map's depth texture (CGraphicsCore's start-up).
-inline const std::vector<KnownFault> kStartupWebGlErrors = {
-    {"WebGL: INVALID_OPERATION: texImage2D: format can not be set",
-     "the shadow map's depth texture at start-up (WEBGL_depth_texture)"},
-};
+// WebGL errors every page logs at start-up while a fault is being fixed
+// (none today): a row adds its own known faults beside them.
+inline const std::vector<KnownFault> kStartupWebGlErrors = {};
 
 // Serves a folder over HTTP on a free port of its own (Python's http.server,
 // on 127.0.0.1) and runs its pages in headless chromium on SwiftShader, in
