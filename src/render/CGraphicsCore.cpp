@@ -346,18 +346,18 @@ bool CGraphicsCore::hasStencilTwoSide() const { return stencilTwoSideSupported; 
 bool CGraphicsCore::hasAnisotropic() const { return anisotropicSupported; }
 
 void CGraphicsCore::initShadowMap() {
-    std::vector<GLuint> zeros(static_cast<size_t>(shadowMapWidth) * shadowMapHeight, 0u);
     glGenTextures(1, &shadowMapTexture);
     GLState state(GLState::KEEP);
     state.bindTexture2D(shadowMapTexture);
 #ifdef __EMSCRIPTEN__
     // WebGL's depth textures (WEBGL_depth_texture) take no initial pixels.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, shadowMapWidth, shadowMapHeight, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    const GLuint* zeros = nullptr;
 #else
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, shadowMapWidth, shadowMapHeight, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, zeros.data());
+    const std::vector<GLuint> cleared(static_cast<size_t>(shadowMapWidth) * shadowMapHeight, 0u);
+    const GLuint* zeros = cleared.data();
 #endif
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, shadowMapWidth, shadowMapHeight, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, zeros);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

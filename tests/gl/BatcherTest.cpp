@@ -93,25 +93,13 @@ size_t litPixels(const std::vector<uint8_t>& frame) {
 // Window pixels, origin top left, nothing in the way of the drawing.
 class BatcherTest : public testing::Test {
 protected:
+    const WindowProjection window;
     void SetUp() override {
-        MatrixStack::mode(MatrixStack::PROJECTION);
-        MatrixStack::push();
-        MatrixStack::identity();
-        MatrixStack::ortho(0, kGlTestWidth, kGlTestHeight, 0, -1, 1);
-        MatrixStack::mode(MatrixStack::MODELVIEW);
-        MatrixStack::push();
-        MatrixStack::identity();
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
     }
-    void TearDown() override {
-        Batcher::setBackend(Batcher::IMMEDIATE);
-        MatrixStack::mode(MatrixStack::PROJECTION);
-        MatrixStack::pop();
-        MatrixStack::mode(MatrixStack::MODELVIEW);
-        MatrixStack::pop();
-    }
+    void TearDown() override { Batcher::setBackend(Batcher::IMMEDIATE); }
     // The frame draw() makes with each backend: immediate, then buffered.
     template <typename Draw>
     std::pair<std::vector<uint8_t>, std::vector<uint8_t>> drawnBothWays(Draw draw) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/GL.h"
+#include "render/MatrixStack.h"
 
 constexpr int kGlTestWidth = 640;
 constexpr int kGlTestHeight = 480;
@@ -39,5 +40,28 @@ inline void fillQuad(float x0, float y0, float x1, float y1, float r, float g, f
     glEnd();
     glColor3f(1, 1, 1);
 }
+
+// Window pixels, origin top left, while the scope lives: both matrices
+// pushed, then put back.
+class WindowProjection {
+public:
+    WindowProjection() {
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::push();
+        MatrixStack::identity();
+        MatrixStack::ortho(0, kGlTestWidth, kGlTestHeight, 0, -1, 1);
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::push();
+        MatrixStack::identity();
+    }
+    ~WindowProjection() {
+        MatrixStack::mode(MatrixStack::PROJECTION);
+        MatrixStack::pop();
+        MatrixStack::mode(MatrixStack::MODELVIEW);
+        MatrixStack::pop();
+    }
+    WindowProjection(const WindowProjection&) = delete;
+    WindowProjection& operator=(const WindowProjection&) = delete;
+};
 
 #endif

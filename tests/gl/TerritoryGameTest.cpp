@@ -14,13 +14,7 @@ namespace {
 // texturing, blending and a texture shader may all be on: it must still show
 // its own bytes, and leave that state as it found it.
 TEST(TerritoryBoardDraw, ShowsItsOwnBytesWhateverTheDrawingState) {
-    MatrixStack::mode(MatrixStack::PROJECTION);
-    MatrixStack::push();
-    MatrixStack::identity();
-    MatrixStack::ortho(0, kGlTestWidth, kGlTestHeight, 0, -1, 1);
-    MatrixStack::mode(MatrixStack::MODELVIEW);
-    MatrixStack::push();
-    MatrixStack::identity();
+    const WindowProjection window;
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     clearFrame();
 
@@ -83,10 +77,6 @@ TEST(TerritoryBoardDraw, ShowsItsOwnBytesWhateverTheDrawingState) {
     glDeleteTextures(1, &texture);
     glColor4f(1, 1, 1, 1);
     glPopAttrib();
-    MatrixStack::mode(MatrixStack::PROJECTION);
-    MatrixStack::pop();
-    MatrixStack::mode(MatrixStack::MODELVIEW);
-    MatrixStack::pop();
 }
 
 }
