@@ -22,6 +22,7 @@
 #include "input/CEventManager.h"
 #include "input/CInputRecording.h"
 #include "render/CGraphicsCore.h"
+#include "render/SpriteBatch.h"
 #include "core/CConsole.h"
 #include "core/CFileWatcher.h"
 #include "core/CRandom.h"
@@ -380,6 +381,7 @@ void CRunner::swapBuffers() {
     // Read before the swap: the back buffer is what this frame drew. Any
     // frame may turn out to be the last (the user can quit), so keep each.
     if (!active.screenshot.empty()) captureBackBuffer();
+    SpriteBatch::flush();
     SDL_GL_SwapBuffers();
 #ifdef __EMSCRIPTEN__
     // Hands the frame to the browser: the page draws and takes input only

@@ -5,6 +5,7 @@
 
 #include "platform/GL.h"
 #include "render/GLState.h"
+#include "render/SpriteBatch.h"
 
 namespace {
 struct Vertex {
@@ -118,25 +119,43 @@ void drawRange(const State& s, size_t first, size_t count) {
     }
 }
 
+// Client arrays read from memory only with no array buffer bound: for its
+// lifetime no array buffer is bound and the arrays named are enabled.
+class ClientArrays {
+public:
+    ClientArrays(bool texCoords, bool normals, bool colors)
+        : texCoords(texCoords), normals(normals), colors(colors) {
+        glGetIntegerv(GL_ARRAY_BUFFER_BINDING_ARB, &arrayBuffer);
+        if (arrayBuffer) glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        if (texCoords) glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        if (normals) glEnableClientState(GL_NORMAL_ARRAY);
+        if (colors) glEnableClientState(GL_COLOR_ARRAY);
+    }
+    ~ClientArrays() {
+        glDisableClientState(GL_VERTEX_ARRAY);
+        if (texCoords) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        if (normals) glDisableClientState(GL_NORMAL_ARRAY);
+        if (colors) glDisableClientState(GL_COLOR_ARRAY);
+        if (arrayBuffer) glBindBufferARB(GL_ARRAY_BUFFER_ARB, static_cast<GLuint>(arrayBuffer));
+    }
+    ClientArrays(const ClientArrays&) = delete;
+    ClientArrays& operator=(const ClientArrays&) = delete;
+
+private:
+    bool texCoords, normals, colors;
+    GLint arrayBuffer = 0;
+};
+
 void drawBuffered(State& s) {
     if (s.vertices.empty()) return;
-    // Client arrays read from memory only with no array buffer bound.
-    GLint arrayBuffer = 0;
-    glGetIntegerv(GL_ARRAY_BUFFER_BINDING_ARB, &arrayBuffer);
-    if (arrayBuffer) glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    if (s.gaveTexCoord) glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    if (s.gaveNormal) glEnableClientState(GL_NORMAL_ARRAY);
-    if (s.gaveColor) glEnableClientState(GL_COLOR_ARRAY);
-    const size_t unit = unitSize(s.primitive);
-    const size_t total = s.vertices.size();
-    const size_t step = unit ? MAX_DRAW_VERTICES / unit * unit : total;
-    for (size_t first = 0; first < total; first += step) drawRange(s, first, std::min(step, total - first));
-    glDisableClientState(GL_VERTEX_ARRAY);
-    if (s.gaveTexCoord) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    if (s.gaveNormal) glDisableClientState(GL_NORMAL_ARRAY);
-    if (s.gaveColor) glDisableClientState(GL_COLOR_ARRAY);
-    if (arrayBuffer) glBindBufferARB(GL_ARRAY_BUFFER_ARB, static_cast<GLuint>(arrayBuffer));
+    {
+        ClientArrays arrays(s.gaveTexCoord, s.gaveNormal, s.gaveColor);
+        const size_t unit = unitSize(s.primitive);
+        const size_t total = s.vertices.size();
+        const size_t step = unit ? MAX_DRAW_VERTICES / unit * unit : total;
+        for (size_t first = 0; first < total; first += step) drawRange(s, first, std::min(step, total - first));
+    }
     // Arrays leave OpenGL's current values undefined; put back what
     // immediate mode would have left.
     if (s.gaveTexCoord) glTexCoord2fv(s.texCoord);
@@ -157,6 +176,7 @@ void Batcher::setOutlines(bool on) {
 bool Batcher::outlines() { return state().outlines; }
 
 void Batcher::begin(Primitive primitive) {
+    SpriteBatch::flush();
     State& s = state();
     s.primitive = primitive;
     s.open = true;
@@ -236,6 +256,29 @@ void Batcher::colorBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     s.color[3] = a / 255.0f;
     if (buffering()) s.gaveColor = true;
     else glColor4ub(r, g, b, a);
+}
+
+void Batcher::drawQuads(const TexturedVertex* corners, size_t count) {
+    count -= count % 4;
+    if (count == 0) return;
+    State& s = state();
+    {
+        ClientArrays arrays(true, false, false);
+        const GLsizei stride = sizeof(TexturedVertex);
+        for (size_t first = 0; first < count; first += MAX_DRAW_VERTICES) {
+            const size_t n = std::min(MAX_DRAW_VERTICES, count - first);
+            glVertexPointer(4, GL_FLOAT, stride, corners[first].position);
+            glTexCoordPointer(2, GL_FLOAT, stride, corners[first].texCoord);
+            // OpenGL's own quads where there are any, so the picture is
+            // immediate mode's; indexed triangles where the batcher buffers.
+            if (s.backend == IMMEDIATE) glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(n));
+            else drawElements(GL_TRIANGLES, quadIndices(), n / 4 * 6);
+        }
+    }
+    const float* last = corners[count - 1].texCoord;
+    s.texCoord[0] = last[0];
+    s.texCoord[1] = last[1];
+    glTexCoord2fv(s.texCoord);
 }
 
 std::vector<uint32_t> Batcher::quadTriangles(size_t vertices) {

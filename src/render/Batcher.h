@@ -74,6 +74,20 @@ public:
     /// Components from 0 to 255.
     static void colorBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
 
+    /// A corner of a textured quad given whole: position (x, y, z, w) and
+    /// texture coordinate (u, v).
+    struct TexturedVertex {
+        float position[4];  ///< x, y, z, w
+        float texCoord[2];  ///< u, v
+    };
+    /// Draws `count` corners of textured quads (four per quad, in the quad's
+    /// own order; a trailing incomplete quad is dropped) in as few calls as
+    /// the backend allows, under the current state, as that many QUADS
+    /// vertices between begin() and end() would draw them; the current
+    /// texture coordinate ends as the last corner's. Not between begin() and
+    /// end().
+    static void drawQuads(const TexturedVertex* corners, size_t count);
+
     /// The triangles that draw `vertices` quad vertices (four per quad, in
     /// the quad's own order): two per quad, (0, 1, 2) and (0, 2, 3), which
     /// keep the quad's winding and split it along the diagonal OpenGL's own

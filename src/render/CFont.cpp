@@ -12,6 +12,8 @@
 #include "render/Batcher.h"
 #include "render/GLState.h"
 #include "render/MatrixStack.h"
+#include "render/SpriteBatch.h"
+#include "render/TextureFactory.h"
 #include "platform/GL.h"
 #include "core/EngineGlobals.h"
 
@@ -43,7 +45,7 @@ bool CFont::reload() {
     if (!fresh->loadTGA(fileName) || fresh->texID == 0) return false;
     const GLuint old = loader->texID;
     loader = std::move(fresh);
-    if (old && old != loader->texID) glDeleteTextures(1, &old);
+    if (old && old != loader->texID) deleteTexture(old);
     CConsole::progressf("Reloaded font: %s\n", fileName.c_str());
     return true;
 }
@@ -131,6 +133,7 @@ bool CFont::print(float x, float y, unsigned char set, float r, float g, float b
         drawing.activeTexture(GL_TEXTURE0_ARB);
         if (shader && *shader) {
             drawing.useProgram((*shader)->getProgram());
+            SpriteBatch::flush();
             glUniform4fARB(glGetUniformLocationARB((*shader)->getProgram(), "colors"), r, g, b, a);
         } else {
             Batcher::color(r, g, b, a);

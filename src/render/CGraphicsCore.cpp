@@ -15,6 +15,7 @@
 #include "render/GLState.h"
 #include "render/MatrixStack.h"
 #include "render/PixelRectangle.h"
+#include "render/SpriteBatch.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ bool CGraphicsCore::setVideoAttributes(bool fullscreen) {
 
 void CGraphicsCore::setup3D(int w, int h) {
     if (h == 0) h = 1;
+    SpriteBatch::flush();
     glViewport(0, 0, w, h);
     MatrixStack::mode(MatrixStack::PROJECTION);
     MatrixStack::identity();
@@ -147,6 +149,7 @@ void CGraphicsCore::clearBuffers(bool depth, bool stencil) {
     GLbitfield buffers = GL_COLOR_BUFFER_BIT;
     if (depth) buffers |= GL_DEPTH_BUFFER_BIT;
     if (stencil) buffers |= GL_STENCIL_BUFFER_BIT;
+    SpriteBatch::flush();
     glClear(buffers);
 }
 
@@ -174,6 +177,7 @@ void CGraphicsCore::setRasterPosition(int x, int y) {
 }
 
 void CGraphicsCore::drawPixels(int w, int h, const uint8_t* rgb) {
+    SpriteBatch::flush();
     if (Batcher::backend() == Batcher::IMMEDIATE) {
         glDrawPixels(w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb);
         return;
@@ -185,6 +189,7 @@ void CGraphicsCore::drawPixels(int w, int h, const uint8_t* rgb) {
 
 void CGraphicsCore::readBackBuffer(int w, int h, std::vector<uint8_t>& rgb) {
     rgb.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    SpriteBatch::flush();
     GLState(GLState::KEEP).pixelStore(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
 #ifdef __EMSCRIPTEN__

@@ -11,6 +11,7 @@
 #include "image/ResourcePath.h"
 #include "render/GLState.h"
 #include "render/ProgramUniforms.h"
+#include "render/SpriteBatch.h"
 
 namespace {
 // The first line of a shader or program object's information log, without
@@ -56,6 +57,7 @@ std::string CShader::readTextFile(const std::string& fileName) {
 }
 
 void CShader::setUniform1i(const std::string& name, int value) {
+    SpriteBatch::flush();
     glUniform1iARB(glGetUniformLocationARB(program, name.c_str()), value);
 }
 
@@ -71,6 +73,7 @@ bool CShader::reload() {
     const GLhandleARB rebuilt = build();
     if (!rebuilt) return false;
     if (program) {
+        SpriteBatch::flush();
         glDeleteObjectARB(program);
         ProgramUniforms::forget(program);
     }

@@ -1,5 +1,6 @@
 #include "render/CTexture.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/CConsole.h"
@@ -13,6 +14,7 @@
 #include "render/Batcher.h"
 #include "render/GLState.h"
 #include "render/MatrixStack.h"
+#include "render/SpriteBatch.h"
 #include "render/TextureFactory.h"
 #include "platform/GL.h"
 #include "platform/SDL.h"
@@ -32,6 +34,9 @@ struct ColorLocation {
 };
 ColorLocation runLocation;
 
+// The tint the quads waiting in the sprite batch were given.
+float waitingTint[4] = {1, 1, 1, 1};
+
 GLint colorLocation(GLhandleARB program) {
     if (!innermostRun) return glGetUniformLocationARB(program, "colors");
     if (runLocation.program != program || runLocation.location < 0) {
@@ -48,6 +53,7 @@ CTexture::Run::Run() : before(GLState::program()), outer(innermostRun) {
 }
 
 CTexture::Run::~Run() {
+    SpriteBatch::flush();
     innermostRun = outer;
     runLocation = ColorLocation{};
     GLState(GLState::KEEP).useProgram(before);
@@ -69,7 +75,7 @@ CTexture::CTexture(const std::string& name, float a) {
 
 CTexture::~CTexture() {
     if (textureManager) textureManager->removeTexture(this);
-    if (id) glDeleteTextures(1, &id);
+    deleteTexture(id);
 }
 
 void CTexture::reload() {
@@ -77,7 +83,7 @@ void CTexture::reload() {
     // The new load makes a new name: the one it replaces would otherwise leak.
     const GLuint old = id;
     loadTexture(fileName);
-    if (old && old != id) glDeleteTextures(1, &old);
+    if (old && old != id) deleteTexture(old);
 }
 
 float CTexture::getWidth() const { return width; }
@@ -141,7 +147,13 @@ void CTexture::setColorUniform(float r, float g, float b, float a) {
     }
     const GLhandleARB program = (*shader)->getProgram();
     state.useProgram(program);
+    // Quads still waiting with this tint mean the uniform holds it already:
+    // whatever else set it since would have drawn them first.
+    const float tint[4] = {r, g, b, a};
+    if (SpriteBatch::pending() != 0 && std::equal(tint, tint + 4, waitingTint)) return;
+    SpriteBatch::flush();
     glUniform4fARB(colorLocation(program), r, g, b, a);
+    std::copy(tint, tint + 4, waitingTint);
 }
 
 void CTexture::finishDraw() {
@@ -153,48 +165,71 @@ void CTexture::finishDraw() {
 
 void CTexture::drawQuad(float px, float py, const TextureRegion* region, float scale, float angle, float r, float g,
                         float b, float a) {
+    // The quad as drawn: x, y and the texture coordinate of each corner in
+    // order; the whole picture from its bottom left corner, a region from its
+    // top left.
+    float quad[4][4];
+    if (!region) {
+        const float whole[4][4] = {{0, height, 0, 1}, {width, height, 1, 1}, {width, 0, 1, 0}, {0, 0, 0, 0}};
+        std::copy(&whole[0][0], &whole[0][0] + 16, &quad[0][0]);
+    } else {
+        const float w = (region->right - region->left) * width;
+        const float h = (region->top - region->bottom) * height;
+        const float top = 1 - region->top, bottom = 1 - region->bottom;
+        const float part[4][4] = {{0, 0, region->left, top},
+                                  {w, 0, region->right, top},
+                                  {w, h, region->right, bottom},
+                                  {0, h, region->left, bottom}};
+        std::copy(&part[0][0], &part[0][0] + 16, &quad[0][0]);
+    }
+    if (gathers(angle)) {
+        GLState(GLState::KEEP).bindTexture2D(id);
+        setColorUniform(r, g, b, a);
+        gather(quad, px, py, scale);
+        Batcher::color(1, 1, 1);
+        return;
+    }
     MatrixStack::push();
     applyRotation(scale, angle, px, py, region ? *region : wholeTexture);
     MatrixStack::translate(px, py, 0);
     if (scale != 1.0f) MatrixStack::scale(scale, scale, 0);
     setColorUniform(r, g, b, a);
     Batcher::begin(Batcher::QUADS);
-    if (!region) {
-        Batcher::texCoord(0, 1); Batcher::vertex(0, height);
-        Batcher::texCoord(1, 1); Batcher::vertex(width, height);
-        Batcher::texCoord(1, 0); Batcher::vertex(width, 0);
-        Batcher::texCoord(0, 0); Batcher::vertex(0, 0);
-    } else {
-        const float w = (region->right - region->left) * width;
-        const float h = (region->top - region->bottom) * height;
-        Batcher::texCoord(region->left, 1 - region->top); Batcher::vertex(0, 0);
-        Batcher::texCoord(region->right, 1 - region->top); Batcher::vertex(w, 0);
-        Batcher::texCoord(region->right, 1 - region->bottom); Batcher::vertex(w, h);
-        Batcher::texCoord(region->left, 1 - region->bottom); Batcher::vertex(0, h);
+    for (const float* corner : quad) {
+        Batcher::texCoord(corner[2], corner[3]);
+        Batcher::vertex(corner[0], corner[1]);
     }
     Batcher::end();
     finishDraw();
     MatrixStack::pop();
 }
 
+bool CTexture::gathers(float angle) const {
+    // A turned quad's corners would come out of the CPU's arithmetic a
+    // rounding away from the driver's, enough to move a texel's blend by a
+    // level: turned quads draw one at a time, so every picture stays exact.
+    return angle == 0.0f && innermostRun && shader && *shader && !Batcher::outlines();
+}
+
+void CTexture::gather(const float (*quad)[4], float px, float py, float scale) const {
+    // The transformation a draw one at a time pushes: the place and the
+    // scale, after the modelview.
+    const float* m = MatrixStack::current(MatrixStack::MODELVIEW).m;
+    Batcher::TexturedVertex corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const float x = px + quad[i][0] * scale, y = py + quad[i][1] * scale;
+        for (int row = 0; row < 4; ++row) corners[i].position[row] = m[row] * x + m[4 + row] * y + m[12 + row];
+        corners[i].texCoord[0] = quad[i][2];
+        corners[i].texCoord[1] = quad[i][3];
+    }
+    SpriteBatch::add(corners);
+}
+
 void CTexture::draw(const CVector2& position, float scale, float angle, float r, float g, float b, float a) {
     drawQuad(position.x, position.y, nullptr, scale, angle, r, g, b, a);
 }
 
-void CTexture::draw() {
-    MatrixStack::push();
-    GLState(GLState::KEEP).bindTexture2D(id);
-    MatrixStack::translate(x, y, 0);
-    setColorUniform(1, 1, 1, alpha);
-    Batcher::begin(Batcher::QUADS);
-    Batcher::texCoord(0, 1); Batcher::vertex(0, height);
-    Batcher::texCoord(1, 1); Batcher::vertex(width, height);
-    Batcher::texCoord(1, 0); Batcher::vertex(width, 0);
-    Batcher::texCoord(0, 0); Batcher::vertex(0, 0);
-    Batcher::end();
-    finishDraw();
-    MatrixStack::pop();
-}
+void CTexture::draw() { drawQuad(x, y, nullptr, 1, 0, 1, 1, 1, alpha); }
 
 void CTexture::drawRegion(const CVector2& position, TextureRegion region, float scale, float angle, float r, float g,
                           float b, float a) {

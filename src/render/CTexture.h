@@ -36,11 +36,19 @@ public:
     // A run of texture draws sharing one program: while one lives, the draws
     // leave the simple texture shader bound instead of unbinding it after
     // every quad (on a software rasteriser, switching the program costs many
-    // times the quad). When it ends, the program in use when it began is
-    // bound again, so after the run OpenGL is as the same draws outside a
-    // run would leave it. Runs nest. Drawing other than texture draws may go
-    // inside a run only if it binds the program it needs (fonts and bounding
-    // boxes do); an untextured Batcher quad would pick up the texture shader.
+    // times the quad), and their quads are gathered in the SpriteBatch, to be
+    // drawn in one call when anything else is drawn or changes OpenGL's
+    // state through the renderer (another texture or tint, a font, a clear,
+    // the swap), or when the run ends. The picture is the one the draws make
+    // one at a time; code that calls OpenGL itself inside a run calls
+    // SpriteBatch::flush() first. Turned draws and wireframe outlines
+    // (Batcher::setOutlines) draw one at a time.
+    //
+    // When the run ends, the program in use when it began is bound again, so
+    // after the run OpenGL is as the same draws outside a run would leave it.
+    // Runs nest. Drawing other than texture draws may go inside a run only if
+    // it binds the program it needs (fonts and bounding boxes do); an
+    // untextured Batcher quad would pick up the texture shader.
     class Run {
     public:
         Run();
@@ -154,6 +162,12 @@ private:
                   float a);
     void setColorUniform(float r, float g, float b, float a);
     void finishDraw();
+    // Whether a draw turned by `angle` now joins the sprite batch instead of
+    // drawing at once.
+    bool gathers(float angle) const;
+    // Adds the unturned quad (x, y, u, v per corner) placed as drawQuad
+    // places it.
+    void gather(const float (*quad)[4], float px, float py, float scale) const;
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include "render/LightState.h"
 #include "render/MatrixStack.h"
 #include "render/ProgramBinding.h"
+#include "render/SpriteBatch.h"
 
 namespace {
 
@@ -194,6 +195,8 @@ Value query(const Key& key) {
 }
 
 void issue(const Key& key, Value v) {
+    // Sprites waiting were set up under the state as it is.
+    SpriteBatch::flush();
     ++record().issued;
     switch (key.kind) {
     case CAPABILITY:
@@ -549,6 +552,7 @@ void GLState::resynchronise() { forget(); }
 
 void GLState::textureDeleted(GLuint texture) {
     if (texture == 0) return;
+    SpriteBatch::flush();
     for (Entry& e : record().entries)
         if (e.key.kind == TEXTURE_2D && e.value.a == static_cast<GLint>(texture)) e.value.a = 0;
 }
@@ -576,6 +580,7 @@ std::vector<std::string> GLState::differencesFromOpenGL() {
 }
 
 GLState::ForeignCode::ForeignCode(Ending e) : ending(e) {
+    SpriteBatch::flush();
     ++record().foreign;
     if (ending != ATTRIBUTES_POPPED) return;
     for (const Entry& entry : record().entries) saved.push_back({entry.key, entry.value, entry.known});

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "platform/GL.h"
+#include "render/SpriteBatch.h"
 
 namespace {
 // The driver's stack depths (Mesa's, and the minimums OpenGL guarantees are
 // lower): a push beyond them is ignored there, so it is ignored here too.
-const size_t MODELVIEW_DEPTH = 32;
+const size_t MODELVIEW_DEPTH = MatrixStack::MODELVIEW_DEPTH;
 const size_t PROJECTION_DEPTH = 32;
 const size_t TEXTURE_DEPTH = 10;
 
@@ -39,7 +40,16 @@ Stacks& stacks() {
     return s;
 }
 
-matrix4x4f& top() { return stacks().of(stacks().mode).back(); }
+// The stack selected, about to change: sprites waiting were placed under
+// the projection and texture matrices as they are (not the modelview, which
+// they carry), so they are drawn first.
+std::vector<matrix4x4f>& changing() {
+    Stacks& s = stacks();
+    if (s.mode != MatrixStack::MODELVIEW) SpriteBatch::flush();
+    return s.of(s.mode);
+}
+
+matrix4x4f& top() { return changing().back(); }
 
 void multiplyTop(const matrix4x4f& m) { top() = MatrixStack::multiplied(top(), m); }
 
@@ -67,13 +77,13 @@ void MatrixStack::textureUnit(int unit) {
 }
 
 void MatrixStack::push() {
-    auto& stack = stacks().of(stacks().mode);
+    auto& stack = changing();
     if (stack.size() < stacks().limit()) stack.push_back(stack.back());
     glPushMatrix();
 }
 
 void MatrixStack::pop() {
-    auto& stack = stacks().of(stacks().mode);
+    auto& stack = changing();
     if (stack.size() > 1) stack.pop_back();
     glPopMatrix();
 }
@@ -154,7 +164,7 @@ void MatrixStack::lookAt(double ex, double ey, double ez, double cx, double cy, 
 #endif
 }
 
-const matrix4x4f& MatrixStack::current() { return top(); }
+const matrix4x4f& MatrixStack::current() { return stacks().of(stacks().mode).back(); }
 
 const matrix4x4f& MatrixStack::current(Mode m) { return stacks().of(m).back(); }
 

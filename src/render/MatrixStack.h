@@ -14,6 +14,9 @@
 /// current() instead. Angles are in degrees, as in OpenGL; all matrices are
 /// column-major (matrix4x4f's layout).
 ///
+/// Changing the projection or a texture matrix first draws the sprites
+/// waiting in SpriteBatch, which were placed under the old one.
+///
 /// The mirror holds only while all matrix changes go through this class;
 /// code that calls OpenGL's matrix functions itself should do so inside
 /// ScenePass::runApplicationDrawing, which puts the matrices back.
@@ -27,6 +30,8 @@ public:
     };
     /// Texture units whose texture stacks are mirrored.
     static const int TEXTURE_UNITS = 8;
+    /// Matrices the modelview stack holds (the driver's depth, Mesa's 32).
+    static const int MODELVIEW_DEPTH = 32;
 
     /// Selects the stack the next operations change (OpenGL's matrix mode).
     static void mode(Mode mode);

@@ -5,6 +5,7 @@
 #include "platform/GL.h"
 #include "platform/SDL.h"
 #include "render/GLState.h"
+#include "render/SpriteBatch.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ void MeshBuffer::upload(Array& array, const std::vector<float>& data, bool wante
 
 void MeshBuffer::draw(Primitive primitive, bool withNormals, bool withTexCoords) const {
     if (vertices == 0 || !arrays[POSITIONS].held) return;
+    SpriteBatch::flush();
     const bool normals = withNormals && arrays[NORMALS].held;
     const bool texCoords = withTexCoords && arrays[TEXCOORDS].held;
     const bool buffers = available();

@@ -2,6 +2,7 @@
 
 #include "platform/GL.h"
 #include "render/CShader.h"
+#include "render/SpriteBatch.h"
 
 void ModelDraw::sphere(float radius, int slices, int stacks) {
     GLUquadric* quadric = gluNewQuadric();
@@ -12,5 +13,6 @@ void ModelDraw::sphere(float radius, int slices, int stacks) {
 }
 
 void ModelDraw::uniform4(const CShader& shader, const char* name, float x, float y, float z, float w) {
+    SpriteBatch::flush();
     glUniform4fARB(glGetUniformLocationARB(shader.getProgram(), name), x, y, z, w);
 }

@@ -5,6 +5,7 @@
 #include "platform/GL.h"
 #include "render/ProgramBinding.h"
 #include "render/MatrixStack.h"
+#include "render/SpriteBatch.h"
 
 namespace {
 // A program's uniform locations, looked up once: a lookup by name is a
@@ -56,6 +57,7 @@ ProgramUniforms::Values ProgramUniforms::current() {
 
 void ProgramUniforms::upload(unsigned int program) {
     if (program == 0) return;
+    SpriteBatch::flush();
     const Locations& l = locationsOf(program);
     const Values v = current();
     // Location -1 (not declared, or optimised away) is skipped by OpenGL.

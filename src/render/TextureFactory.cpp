@@ -3,6 +3,7 @@
 #include "image/DecodedImage.h"
 #include "render/CGraphicsCore.h"
 #include "render/GLState.h"
+#include "render/SpriteBatch.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ GLuint makeTexture(const DecodedImage& image, const TextureParams& given) {
         if (params.minFilter != GL_NEAREST) params.minFilter = GL_LINEAR;
     }
 #endif
+    // Sprites waiting may show the texture about to be filled.
+    SpriteBatch::flush();
     GLState state(GLState::KEEP);
     if (params.unpackAlignment != 0) state.pixelStore(GL_UNPACK_ALIGNMENT, params.unpackAlignment);
     GLuint id = params.name;
@@ -91,6 +94,7 @@ void bindNoTexture() {
 
 void deleteTexture(GLuint texture) {
     if (texture == 0) return;
+    SpriteBatch::flush();
     glDeleteTextures(1, &texture);
     GLState::textureDeleted(texture);
 }

@@ -124,7 +124,7 @@ void UtilsGraphics::reloadFile(const std::string& key) {
 
 void UtilsGraphics::release(unsigned int texture) {
     loaded.erase(texture);
-    if (texture != 0) glDeleteTextures(1, &texture);
+    if (texture != 0) deleteTexture(texture);
 }
 
 void UtilsGraphics::forgetAll() { loaded.clear(); }
