@@ -148,9 +148,14 @@ void CGraphicsCore::setClearColor(float red, float green, float blue, float alph
 void CGraphicsCore::clearBuffers(bool depth, bool stencil) {
     GLbitfield buffers = GL_COLOR_BUFFER_BIT;
     if (depth) buffers |= GL_DEPTH_BUFFER_BIT;
-    if (stencil) buffers |= GL_STENCIL_BUFFER_BIT;
+    // Depth and stencil share one packed buffer: clearing the depth alone
+    // keeps every stencil byte (a read and a write of each pixel), clearing
+    // both is one fill, several times faster. When the stencil surely holds
+    // its clear value anyway, the stencil clear changes nothing but the speed.
+    if (stencil || (depth && GLState::stencilAsCleared())) buffers |= GL_STENCIL_BUFFER_BIT;
     SpriteBatch::flush();
     glClear(buffers);
+    if (buffers & GL_STENCIL_BUFFER_BIT) GLState::stencilCleared();
 }
 
 void CGraphicsCore::setDepthTest(bool on) { GLState(GLState::KEEP).setEnabled(GL_DEPTH_TEST, on); }

@@ -33,6 +33,9 @@ struct Record {
     bool defaultsHold = false;
     int foreign = 0;
     unsigned long issued = 0;
+    // The stencil buffer holds its clear value everywhere: cleared, and the
+    // stencil test (without which nothing writes it) off ever since.
+    bool stencilAsCleared = true;
 };
 
 Record& record() {
@@ -198,6 +201,7 @@ void issue(const Key& key, Value v) {
     // Sprites waiting were set up under the state as it is.
     SpriteBatch::flush();
     ++record().issued;
+    if (key.kind == CAPABILITY && key.name == GL_STENCIL_TEST && v.a) record().stencilAsCleared = false;
     switch (key.kind) {
     case CAPABILITY:
 #ifdef __EMSCRIPTEN__
@@ -320,6 +324,7 @@ void select(const Key& key) {
 void forget() {
     for (Entry& e : record().entries) e.known = false;
     record().defaultsHold = false;
+    record().stencilAsCleared = false;
 }
 
 // Kept by the attribute groups ScenePass pushes around an application's drawing.
@@ -542,6 +547,8 @@ unsigned long GLState::issuedCalls() { return record().issued; }
 void GLState::reset() {
     record().entries.clear();
     record().defaultsHold = true;
+    // A new context's buffers: Mesa fills them with zeros, the clear value.
+    record().stencilAsCleared = true;
     LightState::reset();
 #ifdef __EMSCRIPTEN__
     ProgramBinding::reset();
@@ -549,6 +556,13 @@ void GLState::reset() {
 }
 
 void GLState::resynchronise() { forget(); }
+
+bool GLState::stencilAsCleared() { return record().stencilAsCleared && record().foreign == 0; }
+
+void GLState::stencilCleared() {
+    // With the test on, the next drawing may write it again.
+    record().stencilAsCleared = known(keyOf(CAPABILITY, GL_STENCIL_TEST)).a == 0;
+}
 
 void GLState::textureDeleted(GLuint texture) {
     if (texture == 0) return;

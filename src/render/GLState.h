@@ -100,6 +100,13 @@ public:
     static void textureDeleted(GLuint texture);
     // A new context: OpenGL's defaults. Called when a context is made.
     static void reset();
+    // Whether the stencil buffer surely holds its clear value everywhere:
+    // it was cleared (stencilCleared) or the context is new, and the stencil
+    // test, without which nothing writes it, has been off since; never
+    // inside or after foreign code until the next clear.
+    static bool stencilAsCleared();
+    // The stencil buffer was just cleared (to the clear value).
+    static void stencilCleared();
     // Something changed OpenGL's state behind the record's back: each
     // setting is read from OpenGL again the next time it is used.
     static void resynchronise();

@@ -1,6 +1,7 @@
 #include "render/RenderTarget.h"
 
 #include "platform/GL.h"
+#include "render/GLState.h"
 #include "render/SpriteBatch.h"
 
 void RenderTarget::bindFramebuffer(unsigned int framebuffer) {
@@ -14,6 +15,7 @@ void RenderTarget::clear(bool colour, bool depth, bool stencil) {
     if (mask == 0) return;
     SpriteBatch::flush();
     glClear(mask);
+    if (stencil) GLState::stencilCleared();
 }
 
 void RenderTarget::setViewport(int x, int y, int width, int height) {

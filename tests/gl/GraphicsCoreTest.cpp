@@ -6,6 +6,7 @@
 #include "GlTestSupport.h"
 #include "render/Batcher.h"
 #include "render/CGraphicsCore.h"
+#include "render/GLState.h"
 
 namespace {
 
@@ -215,6 +216,52 @@ TEST_F(GraphicsCoreTest, PixelsAsATextureMatchOpenGLsPixelDrawing) {
     }
     glDeleteTextures(1, &texture);
     glColor4f(1, 1, 1, 1);
+}
+
+// Clearing the depth alone keeps what the stencil holds. While the stencil
+// surely holds its clear value, the engine clears both in one fill.
+TEST_F(GraphicsCoreTest, ClearingTheDepthKeepsTheStencilSomethingWrote) {
+    GLState::resynchronise();  // the fixture set state behind the record's back
+    const auto stencilAt = [](int x, int y) {
+        GLubyte value = 0;
+        glReadPixels(x, y, 1, 1, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, &value);
+        return static_cast<int>(value);
+    };
+    graphicsCore->clearBuffers(true, true);
+    EXPECT_TRUE(GLState::stencilAsCleared());
+    {
+        GLState state;
+        state.enable(GL_STENCIL_TEST);
+        state.stencilFunc(GL_ALWAYS, 1, 0xFF);
+        state.stencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        EXPECT_FALSE(GLState::stencilAsCleared());
+        // The window's lower left quarter.
+        Batcher::begin(Batcher::QUADS);
+        Batcher::vertex(-1, -1);
+        Batcher::vertex(0, -1);
+        Batcher::vertex(0, 0);
+        Batcher::vertex(-1, 0);
+        Batcher::end();
+    }
+    ASSERT_EQ(stencilAt(10, 10), 1);
+    graphicsCore->clearBuffers(true, false);
+    EXPECT_EQ(stencilAt(10, 10), 1) << "clearing the depth wiped the stencil";
+    EXPECT_FALSE(GLState::stencilAsCleared());
+
+    graphicsCore->clearBuffers(true, true);
+    EXPECT_EQ(stencilAt(10, 10), 0);
+    EXPECT_TRUE(GLState::stencilAsCleared());
+    {
+        // Cleared with the test still on: the next drawing may write it.
+        GLState state;
+        state.enable(GL_STENCIL_TEST);
+        graphicsCore->clearBuffers(true, true);
+        EXPECT_FALSE(GLState::stencilAsCleared());
+    }
+    graphicsCore->clearBuffers(true, true);
+    EXPECT_TRUE(GLState::stencilAsCleared());
+    { const GLState::ForeignCode foreign(GLState::ForeignCode::FORGET); }
+    EXPECT_FALSE(GLState::stencilAsCleared()) << "foreign code may have written it";
 }
 
 }
