@@ -9,7 +9,9 @@
 //
 // --2d-state: the same quads in the buffers and state of the engine's 2D
 // mode: a 16-bit depth and 8-bit stencil buffer (what the 2D applications
-// ask for), depth cleared with the colour, the depth test on with
+// ask for), depth and stencil cleared with the colour (the two share one
+// packed buffer, which one clear fills faster than depth alone), the depth
+// test on with
 // GL_ALWAYS and depth writes on (every fragment writes depth, as the
 // engine's 2D fragments do), the scissor test on over the whole window, the
 // same blending. What an application costs above this floor is its own.
@@ -116,7 +118,7 @@ int main(int argc, char** argv) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, width, height);
         glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-        clearBits |= GL_DEPTH_BUFFER_BIT;
+        clearBits |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     } else {
         glDisable(GL_DEPTH_TEST);
     }
