@@ -306,11 +306,12 @@ Key keyOf(int kind, GLenum name) {
 }
 
 // Sets the value if it differs; no scope remembers the change.
+// No reference into the record is held across issue(): what it calls may
+// add settings to the record, which moves them.
 void change(const Key& key, Value value) {
-    Value& current = known(key);
-    if (current == value) return;
+    if (known(key) == value) return;
     issue(key, value);
-    current = value;
+    known(key) = value;
 }
 
 // Makes the key's unit or face the active one, so its setting can be read or set.
@@ -634,7 +635,7 @@ void GLState::set(int kind, GLenum name, Value value) { set(keyOf(kind, name), v
 
 void GLState::set(const Key& key, Value value) {
     select(key);
-    Value& current = known(key);
+    const Value current = known(key);
     if (policy == RESTORE) {
         bool seen = false;
         for (const Change& c : changes) seen = seen || c.key == key;
@@ -642,5 +643,6 @@ void GLState::set(const Key& key, Value value) {
     }
     if (current == value) return;
     issue(key, value);
-    current = value;
+    // Looked up again: see change().
+    known(key) = value;
 }
