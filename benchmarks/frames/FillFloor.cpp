@@ -11,10 +11,10 @@
 // mode: a 16-bit depth and 8-bit stencil buffer (what the 2D applications
 // ask for), depth and stencil cleared with the colour (the two share one
 // packed buffer, which one clear fills faster than depth alone), the depth
-// test on with
-// GL_ALWAYS and depth writes on (every fragment writes depth, as the
-// engine's 2D fragments do), the scissor test on over the whole window, the
-// same blending. What an application costs above this floor is its own.
+// test on with GL_ALWAYS and depth writes on (every fragment writes depth,
+// as the engine's 2D fragments do), the scissor test on over the whole
+// window, the same blending. What an application costs above this floor is
+// its own.
 #include <cstdio>
 #include <cstdlib>
 #include <string>

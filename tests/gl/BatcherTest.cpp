@@ -13,14 +13,6 @@
 
 namespace {
 
-std::vector<uint8_t> readFrame() {
-    std::vector<uint8_t> pixels(kGlTestWidth * kGlTestHeight * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, kGlTestWidth, kGlTestHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-}
-
 // A scene of every kind the engine draws: coloured and textured quads, a
 // fan, lines and points.
 void drawScene(GLuint texture) {
@@ -106,11 +98,11 @@ protected:
         Batcher::setBackend(Batcher::IMMEDIATE);
         clearFrame();
         draw();
-        std::vector<uint8_t> immediate = readFrame();
+        std::vector<uint8_t> immediate = readFrameRgba();
         Batcher::setBackend(Batcher::BUFFERED);
         clearFrame();
         draw();
-        std::vector<uint8_t> buffered = readFrame();
+        std::vector<uint8_t> buffered = readFrameRgba();
         Batcher::setBackend(Batcher::IMMEDIATE);
         return {immediate, buffered};
     }

@@ -20,6 +20,15 @@ inline std::array<int, 4> readPixel(int x, int y) {
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
+// The whole back buffer, RGBA, rows from the bottom.
+inline std::vector<uint8_t> readFrameRgba() {
+    std::vector<uint8_t> pixels(static_cast<size_t>(kGlTestWidth) * kGlTestHeight * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, kGlTestWidth, kGlTestHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
 // Clears to black with the engine's default state and identity matrices.
 inline void clearFrame() {
     glDisable(GL_SCISSOR_TEST);

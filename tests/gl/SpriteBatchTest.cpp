@@ -19,14 +19,6 @@
 
 namespace {
 
-std::vector<uint8_t> readFrame() {
-    std::vector<uint8_t> pixels(static_cast<size_t>(kGlTestWidth) * kGlTestHeight * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, kGlTestWidth, kGlTestHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-}
-
 class SpriteBatchTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -62,7 +54,7 @@ protected:
             sequence();
         }
         EXPECT_EQ(SpriteBatch::pending(), 0u);
-        return readFrame();
+        return readFrameRgba();
     }
 
 public:

@@ -272,14 +272,6 @@ TEST_F(TextureTest, EachLoaderMakesItsKindOfTexture) {
 
 GLhandleARB boundProgram() { return glGetHandleARB(GL_PROGRAM_OBJECT_ARB); }
 
-std::vector<uint8_t> readFrame() {
-    std::vector<uint8_t> pixels(static_cast<size_t>(kGlTestWidth) * kGlTestHeight * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, kGlTestWidth, kGlTestHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-}
-
 // Inside a run the draws keep the texture shader bound from one to the
 // next; the pictures are those of the same draws outside a run, and the run
 // puts back the program it found.
@@ -307,7 +299,7 @@ TEST_F(TextureTest, DrawsInARunKeepTheShaderBoundAndDrawTheSamePicture) {
     };
 
     drawAll();
-    const std::vector<uint8_t> alone = readFrame();
+    const std::vector<uint8_t> alone = readFrameRgba();
     EXPECT_EQ(boundProgram(), 0u);
     EXPECT_TRUE(near(readPixel(68, 18), 255, 255, 255));
     EXPECT_TRUE(near(readPixel(68, 48), 255, 255, 255));
@@ -326,7 +318,7 @@ TEST_F(TextureTest, DrawsInARunKeepTheShaderBoundAndDrawTheSamePicture) {
     }
     EXPECT_EQ(boundProgram(), 0u);
     EXPECT_EQ(GLState::program(), 0u);
-    EXPECT_TRUE(readFrame() == alone) << "a run changed the picture";
+    EXPECT_TRUE(readFrameRgba() == alone) << "a run changed the picture";
 }
 
 // A run ends with the program it began with, nested runs included, and a
