@@ -4,7 +4,7 @@
     scripts/bench-web.py BUILD_WEB APP FRAMES
 
 Serves BUILD_WEB (scripts/web.sh's build) on a free port, opens
-index.html?app=APP&frames=FRAMES&fixed-step=16&seed=1&frame-report=...
+index.html?app=APP&frames=FRAMES&fixed-step=16&seed=1&mute&frame-report=...
 in headless chromium on SwiftShader and waits for the page to post its frame
 statistics: the desktop's MARTEN_FRAME_REPORT line, measured by the program
 in the browser (from the end of one buffer swap to the end of the next).
@@ -48,9 +48,7 @@ def main():
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     url = (f"http://127.0.0.1:{server.server_address[1]}/index.html?app={app}&frames={frames}"
-           "&fixed-step=16&seed=1&frame-report=frame-report")
-    # Not muted: a headless page opens no sound card either way, and muted,
-    # territory stops at its first frame in the browser (README).
+           "&fixed-step=16&seed=1&mute&frame-report=frame-report")
     # Without the display: headless chromium needs none, and leaves the X
     # server the other frame programs share alone.
     env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
