@@ -561,8 +561,14 @@ void GLState::resynchronise() { forget(); }
 bool GLState::stencilAsCleared() { return record().stencilAsCleared && record().foreign == 0; }
 
 void GLState::stencilCleared() {
-    // With the test on, the next drawing may write it again.
-    record().stencilAsCleared = known(keyOf(CAPABILITY, GL_STENCIL_TEST)).a == 0;
+    // With the test on, the next drawing may write it again; a clear under a
+    // write mask the record does not know to be all ones may have kept bits.
+    // The clear writes through the front face's mask; the engine's windows
+    // have 8 stencil bits.
+    GLState reading;
+    reading.activeStencilFace(GL_FRONT);
+    const bool wholeMask = (known({STENCIL_MASK, 0, 0}).a & 0xFF) == 0xFF;
+    record().stencilAsCleared = known(keyOf(CAPABILITY, GL_STENCIL_TEST)).a == 0 && wholeMask;
 }
 
 void GLState::textureDeleted(GLuint texture) {

@@ -105,7 +105,8 @@ public:
     // test, without which nothing writes it, has been off since; never
     // inside or after foreign code until the next clear.
     static bool stencilAsCleared();
-    // The stencil buffer was just cleared (to the clear value).
+    // The stencil buffer was just cleared (to the clear value; with a write
+    // mask of all ones, else it may keep what it held).
     static void stencilCleared();
     // Something changed OpenGL's state behind the record's back: each
     // setting is read from OpenGL again the next time it is used.

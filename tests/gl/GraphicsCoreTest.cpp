@@ -258,6 +258,13 @@ TEST_F(GraphicsCoreTest, ClearingTheDepthKeepsTheStencilSomethingWrote) {
         graphicsCore->clearBuffers(true, true);
         EXPECT_FALSE(GLState::stencilAsCleared());
     }
+    {
+        // A clear under a partial write mask may keep bits.
+        GLState state;
+        state.stencilMask(0x0F);
+        graphicsCore->clearBuffers(true, true);
+        EXPECT_FALSE(GLState::stencilAsCleared());
+    }
     graphicsCore->clearBuffers(true, true);
     EXPECT_TRUE(GLState::stencilAsCleared());
     { const GLState::ForeignCode foreign(GLState::ForeignCode::FORGET); }
